@@ -1,0 +1,74 @@
+# Native build: unit tests on the in-memory forms layer, the block writer, and
+# the two other flavours as external projects, so that one build makes all.
+enable_testing()
+include(GoogleTest)
+include(ExternalProject)
+find_package(GTest REQUIRED)
+
+file(GLOB MEMORY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/memory/*.cpp)
+add_library(tavernix_memory STATIC ${MEMORY_SOURCES})
+target_link_libraries(tavernix_memory PUBLIC tavernix_core)
+
+# The thirteen blocks are written at build time from screens/ and assets/;
+# nothing generated is committed.
+add_executable(write_blocks ${CMAKE_SOURCE_DIR}/tools/write_blocks.cpp)
+target_link_libraries(write_blocks PRIVATE tavernix_core)
+set(TAVERNIX_BLOCKS_DIR ${CMAKE_BINARY_DIR}/blocks)
+file(GLOB ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.jpg ${CMAKE_SOURCE_DIR}/assets/*.bmp)
+add_custom_command(
+  OUTPUT ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp
+  COMMAND write_blocks ${CMAKE_SOURCE_DIR}/assets ${TAVERNIX_BLOCKS_DIR}
+  DEPENDS write_blocks ${ASSET_FILES}
+  COMMENT "Writing the stored screen blocks")
+add_custom_target(blocks ALL DEPENDS ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
+
+file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+add_executable(unit_tests ${UNIT_TEST_SOURCES})
+target_link_libraries(unit_tests PRIVATE tavernix_memory GTest::gtest GTest::gtest_main)
+target_compile_definitions(unit_tests PRIVATE TAVERNIX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+gtest_discover_tests(unit_tests)
+
+ExternalProject_Add(windows
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/windows
+  CMAKE_ARGS
+    -DTAVERNIX_FLAVOUR=windows
+    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-i686.cmake
+    -DCMAKE_BUILD_TYPE=Release
+    -DTAVERNIX_BLOCKS_DIR=${TAVERNIX_BLOCKS_DIR}
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  DEPENDS blocks)
+set(TAVERNIX_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows)
+
+find_program(CLANGXX clang++)
+if(CLANGXX)
+  ExternalProject_Add(fuzz
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz
+    CMAKE_ARGS
+      -DTAVERNIX_FLAVOUR=fuzz
+      -DCMAKE_CXX_COMPILER=${CLANGXX}
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo
+      "-DCMAKE_CXX_FLAGS=-fsanitize=address,fuzzer-no-link"
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+  # A bounded run over the seed blocks; any crash or sanitizer report fails it.
+  add_test(NAME fuzz_stored_form
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run_fuzz.sh
+            ${CMAKE_BINARY_DIR}/fuzz/fuzz_stored_form ${TAVERNIX_BLOCKS_DIR} ${CMAKE_BINARY_DIR}/fuzz-work)
+endif()
+
+# End-to-end tests: the real tavernix.exe under Wine on Xvfb. They share one
+# Wine prefix and one X display, so they never run in parallel.
+file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.py)
+foreach(test_file ${E2E_TESTS})
+  get_filename_component(test_name ${test_file} NAME_WE)
+  add_test(NAME e2e_${test_name}
+    COMMAND /usr/bin/python3 -m unittest -v ${test_name}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/e2e)
+  set_tests_properties(e2e_${test_name} PROPERTIES
+    RESOURCE_LOCK wine
+    TIMEOUT 600
+    ENVIRONMENT "TAVERNIX_WINDOWS_DIR=${TAVERNIX_WINDOWS_DIR};TAVERNIX_WORK_DIR=${CMAKE_BINARY_DIR}/e2e")
+endforeach()

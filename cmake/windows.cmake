@@ -1,0 +1,31 @@
+# The product, cross-built for 32-bit Windows: GUI subsystem, statically
+# linked, so that it needs no DLL but Windows' own.
+if(NOT TAVERNIX_BLOCKS_DIR)
+  message(FATAL_ERROR "TAVERNIX_BLOCKS_DIR must name the folder of the written blocks")
+endif()
+set(STATIC_RUNTIME -static -static-libgcc -static-libstdc++)
+
+file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/win32/*.cpp)
+add_library(tavernix_win32 STATIC ${WIN32_SOURCES})
+target_link_libraries(tavernix_win32 PUBLIC tavernix_core gdi32 user32 ole32 windowscodecs uuid)
+
+add_executable(tavernix WIN32
+  ${CMAKE_SOURCE_DIR}/app/main.cpp
+  ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
+set_source_files_properties(${TAVERNIX_BLOCKS_DIR}/screen_table.cpp PROPERTIES
+  OBJECT_DEPENDS "${TAVERNIX_BLOCKS_DIR}/screen_table.cpp")
+target_link_libraries(tavernix PRIVATE tavernix_win32)
+target_link_options(tavernix PRIVATE ${STATIC_RUNTIME})
+
+# The driver that the end-to-end tests and the benchmark run in the same
+# Wine prefix to ask what a user sees, and the floor program of the benchmark.
+file(GLOB TOOL_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tools/win32/*)
+foreach(dir ${TOOL_DIRS})
+  if(IS_DIRECTORY ${dir})
+    get_filename_component(tool ${dir} NAME)
+    file(GLOB tool_sources ${dir}/*.cpp)
+    add_executable(${tool} ${tool_sources})
+    target_link_libraries(${tool} PRIVATE tavernix_core gdi32 user32 ole32 windowscodecs uuid psapi)
+    target_link_options(${tool} PRIVATE ${STATIC_RUNTIME})
+  endif()
+endforeach()
