@@ -12,8 +12,10 @@ target_link_libraries(tavernix_win32 PUBLIC tavernix_core gdi32 user32 ole32 win
 add_executable(tavernix WIN32
   ${CMAKE_SOURCE_DIR}/app/main.cpp
   ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
+# The table pulls the blocks in with .incbin: rebuild it when a block changes.
+file(GLOB BLOCK_FILES ${TAVERNIX_BLOCKS_DIR}/*.bin)
 set_source_files_properties(${TAVERNIX_BLOCKS_DIR}/screen_table.cpp PROPERTIES
-  OBJECT_DEPENDS "${TAVERNIX_BLOCKS_DIR}/screen_table.cpp")
+  OBJECT_DEPENDS "${BLOCK_FILES}")
 target_link_libraries(tavernix PRIVATE tavernix_win32)
 target_link_options(tavernix PRIVATE ${STATIC_RUNTIME})
 
@@ -25,7 +27,7 @@ foreach(dir ${TOOL_DIRS})
     get_filename_component(tool ${dir} NAME)
     file(GLOB tool_sources ${dir}/*.cpp)
     add_executable(${tool} ${tool_sources})
-    target_link_libraries(${tool} PRIVATE tavernix_core gdi32 user32 ole32 windowscodecs uuid psapi)
+    target_link_libraries(${tool} PRIVATE tavernix_win32 psapi)
     target_link_options(${tool} PRIVATE ${STATIC_RUNTIME})
   endif()
 endforeach()

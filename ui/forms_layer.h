@@ -45,7 +45,7 @@ class FormsLayer {
   virtual Status SetTimerEnabled(int screen, const std::string& timer, bool enabled) = 0;
 
   // One OK button, application-modal, captioned with the application title.
-  virtual void MessageBox(const std::string& text) = 0;
+  virtual void ShowMessageBox(const std::string& text) = 0;
 
   // Ends the process at once: no screen runs any closing code.
   [[noreturn]] virtual void End() = 0;

@@ -1,0 +1,54 @@
+#include "ui/win32/fonts.h"
+
+#include <cstring>
+
+#include "ui/forms_error.h"
+#include "ui/geometry.h"
+#include "ui/win32/system_error.h"
+
+namespace tavernix::win32 {
+
+namespace {
+
+int CALLBACK NoteFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool IsInstalled(const std::string& face, int charset) {
+  LOGFONTA query = {};
+  query.lfCharSet = static_cast<BYTE>(charset);
+  std::strncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+  bool found = false;
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExA(screen, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+}  // namespace
+
+FontCache::~FontCache() {
+  for (auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+HFONT FontCache::Get(const Font& font) {
+  Key key{font.face, font.charset, font.weight, font.italic, font.underline, font.strikethrough, font.size};
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+
+  std::string installedKey = font.face + "/" + std::to_string(font.charset);
+  if (!installed_.contains(installedKey)) installed_[installedKey] = IsInstalled(font.face, font.charset);
+  bool present = installed_[installedKey];
+  std::string face = present ? font.face : kStandInFace;
+  // Every text is plain ASCII, so the stand-in needs no script of its own.
+  int charset = present ? font.charset : ANSI_CHARSET;
+
+  HFONT handle = CreateFontA(FontHeightPixels(font.size, dpi_), 0, 0, 0, font.weight, font.italic, font.underline,
+                             font.strikethrough, static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+  if (handle == nullptr) throw FormsError("cannot create the font " + font.face + ": " + LastErrorMessage());
+  fonts_[key] = handle;
+  return handle;
+}
+
+}  // namespace tavernix::win32
