@@ -9,14 +9,15 @@ file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/win32/*.cpp)
 add_library(tavernix_win32 STATIC ${WIN32_SOURCES})
 target_link_libraries(tavernix_win32 PUBLIC tavernix_core gdi32 user32 ole32 windowscodecs uuid)
 
-add_executable(tavernix WIN32
-  ${CMAKE_SOURCE_DIR}/app/main.cpp
-  ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
+add_library(tavernix_blocks STATIC ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
+target_link_libraries(tavernix_blocks PUBLIC tavernix_core)
+
+add_executable(tavernix WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp)
 # The table pulls the blocks in with .incbin: rebuild it when a block changes.
 file(GLOB BLOCK_FILES ${TAVERNIX_BLOCKS_DIR}/*.bin)
 set_source_files_properties(${TAVERNIX_BLOCKS_DIR}/screen_table.cpp PROPERTIES
   OBJECT_DEPENDS "${BLOCK_FILES}")
-target_link_libraries(tavernix PRIVATE tavernix_win32)
+target_link_libraries(tavernix PRIVATE tavernix_win32 tavernix_blocks)
 target_link_options(tavernix PRIVATE ${STATIC_RUNTIME})
 
 # The driver that the end-to-end tests and the benchmark run in the same
@@ -27,7 +28,7 @@ foreach(dir ${TOOL_DIRS})
     get_filename_component(tool ${dir} NAME)
     file(GLOB tool_sources ${dir}/*.cpp)
     add_executable(${tool} ${tool_sources})
-    target_link_libraries(${tool} PRIVATE tavernix_win32 psapi)
+    target_link_libraries(${tool} PRIVATE tavernix_win32 tavernix_blocks psapi)
     target_link_options(${tool} PRIVATE ${STATIC_RUNTIME})
   endif()
 endforeach()

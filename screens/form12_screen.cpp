@@ -7,11 +7,15 @@ namespace tavernix {
 
 namespace {
 
+// Six items, each followed by a run of spaces that fills the rest of its line
+// in the default font, so that the next item begins a new line.
 const char* const kCreditsList =
-    "Main development : Vaskel            Producer : Pelloria.                              Public "
-    "work : Tobrey and Casswin.                                                    Site support : "
-    "Casswin.                       Beta manager : Drummel.                     And the Ambervale "
-    "beta group.                           ";
+    "Main development : Vaskel" "            "
+    "Producer : Pelloria." "                              "
+    "Public work : Tobrey and Casswin." "                                                    "
+    "Site support : Casswin." "                                        "
+    "Beta manager : Drummel." "                                        "
+    "And the Ambervale beta group." "                           ";
 
 }  // namespace
 

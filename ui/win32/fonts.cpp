@@ -1,6 +1,7 @@
 #include "ui/win32/fonts.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "ui/forms_error.h"
 #include "ui/geometry.h"
@@ -28,6 +29,13 @@ bool IsInstalled(const std::string& face, int charset) {
 
 }  // namespace
 
+bool FontCache::IsInstalledCached(const std::string& face, int charset) {
+  std::string key = face + "/" + std::to_string(charset);
+  auto it = installed_.find(key);
+  if (it == installed_.end()) it = installed_.emplace(key, IsInstalled(face, charset)).first;
+  return it->second;
+}
+
 FontCache::~FontCache() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
 }
@@ -36,12 +44,20 @@ HFONT FontCache::Get(const Font& font) {
   Key key{font.face, font.charset, font.weight, font.italic, font.underline, font.strikethrough, font.size};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
-  std::string installedKey = font.face + "/" + std::to_string(font.charset);
-  if (!installed_.contains(installedKey)) installed_[installedKey] = IsInstalled(font.face, font.charset);
-  bool present = installed_[installedKey];
-  std::string face = present ? font.face : kStandInFace;
-  // Every text is plain ASCII, so the stand-in needs no script of its own.
-  int charset = present ? font.charset : ANSI_CHARSET;
+  bool present = IsInstalledCached(font.face, font.charset);
+  std::string face = font.face;
+  int charset = font.charset;
+  if (!present) {
+    // Every text is plain ASCII, so the stand-in needs no script of its own.
+    charset = ANSI_CHARSET;
+    face = kStandInFaces[std::size(kStandInFaces) - 1];
+    for (const char* standIn : kStandInFaces) {
+      if (IsInstalledCached(standIn, charset)) {
+        face = standIn;
+        break;
+      }
+    }
+  }
 
   HFONT handle = CreateFontA(FontHeightPixels(font.size, dpi_), 0, 0, 0, font.weight, font.italic, font.underline,
                              font.strikethrough, static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS,

@@ -13,8 +13,11 @@
 namespace tavernix::win32 {
 
 // Where a face is not installed ("Rod", a Hebrew face that many systems lack)
-// we draw with a face that every Windows and Wine has.
-inline constexpr const char* kStandInFace = "Tahoma";
+// we draw with the first installed of these fixed-pitch faces: their letters
+// are as wide as Rod's, so the texts keep the line starts they were written
+// for. Tahoma, which every Windows and Wine has, is the last resort.
+inline constexpr const char* kStandInFaces[] = {"Courier New", "DejaVu Sans Mono", "Liberation Mono", "Courier",
+                                                "Tahoma"};
 
 class FontCache {
  public:
@@ -31,6 +34,8 @@ class FontCache {
   int dpi_;
   std::map<Key, HFONT> fonts_;
   std::map<std::string, bool> installed_;
+
+  bool IsInstalledCached(const std::string& face, int charset);
 };
 
 }  // namespace tavernix::win32

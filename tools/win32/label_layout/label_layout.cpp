@@ -1,0 +1,61 @@
+// Test tool: lays out every label of the stored screens exactly as the
+// screens draw them (same fonts, same stand-in faces, same line breaking) and
+// prints the lines as JSON, so that tests can check line starts with the
+// fonts that Windows or Wine really has.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/stored_screens.h"
+#include "ui/geometry.h"
+#include "ui/stored_form.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/label_layout.h"
+
+using namespace tavernix;
+
+namespace {
+
+std::string Json(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+int main() {
+  HDC screenDc = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screenDc, LOGPIXELSX);
+  win32::FontCache fonts(dpi);
+  std::printf("{\"dpi\": %d, \"labels\": [\n", dpi);
+  bool first = true;
+  for (const StoredScreen& stored : kStoredScreens) {
+    Screen screen = ReadBlock(stored.Block());
+    for (const Control& control : screen.controls) {
+      if (control.cls != ControlClass::Label || !control.place) continue;
+      HFONT font = fonts.Get(control.font.value_or(DefaultFont()));
+      Rect rect = PixelRect(*control.place, dpi);
+      std::string caption = control.caption.value_or("");
+      auto lines = win32::LayOutLabel(screenDc, font, caption, rect.Width());
+      HGDIOBJ old = SelectObject(screenDc, font);
+      char face[LF_FACESIZE] = {};
+      GetTextFaceA(screenDc, LF_FACESIZE, face);
+      SelectObject(screenDc, old);
+      std::printf("%s{\"screen\": %s, \"label\": %s, \"face\": %s, \"width\": %d, \"height\": %d, \"line_height\": %d, "
+                  "\"lines\": [",
+                  first ? "" : ",\n", Json(screen.name).c_str(), Json(control.name).c_str(), Json(face).c_str(),
+                  rect.Width(), rect.Height(), win32::LineHeight(screenDc, font));
+      for (std::size_t i = 0; i < lines.size(); ++i) std::printf("%s%s", i ? ", " : "", Json(lines[i]).c_str());
+      std::printf("]}");
+      first = false;
+    }
+  }
+  std::printf("\n]}\n");
+  ReleaseDC(nullptr, screenDc);
+  return 0;
+}
