@@ -12,7 +12,12 @@ target_link_libraries(tavernix_win32 PUBLIC tavernix_core gdi32 user32 ole32 win
 add_library(tavernix_blocks STATIC ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
 target_link_libraries(tavernix_blocks PUBLIC tavernix_core)
 
-add_executable(tavernix WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp)
+enable_language(RC)
+add_executable(tavernix WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/assets/tavernix.rc)
+# windres finds the icon images beside the script.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/assets/tavernix.rc PROPERTIES
+  COMPILE_FLAGS "-I ${CMAKE_SOURCE_DIR}/assets"
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/assets/icon_32_mono.bin;${CMAKE_SOURCE_DIR}/assets/icon_32_16colour.bin;${CMAKE_SOURCE_DIR}/assets/icon_16_16colour.bin")
 # The table pulls the blocks in with .incbin: rebuild it when a block changes.
 file(GLOB BLOCK_FILES ${TAVERNIX_BLOCKS_DIR}/*.bin)
 set_source_files_properties(${TAVERNIX_BLOCKS_DIR}/screen_table.cpp PROPERTIES
