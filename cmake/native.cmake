@@ -59,6 +59,16 @@ if(CLANGXX)
             ${CMAKE_BINARY_DIR}/fuzz/fuzz_stored_form ${TAVERNIX_BLOCKS_DIR} ${CMAKE_BINARY_DIR}/fuzz-work)
 endif()
 
+# Checks of the built executable itself, as the shell reads it.
+file(GLOB EXE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/exe/test_*.py)
+foreach(test_file ${EXE_TESTS})
+  get_filename_component(test_name ${test_file} NAME_WE)
+  add_test(NAME exe_${test_name}
+    COMMAND /usr/bin/python3 -m unittest -v ${test_name}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/exe)
+  set_tests_properties(exe_${test_name} PROPERTIES ENVIRONMENT "TAVERNIX_WINDOWS_DIR=${TAVERNIX_WINDOWS_DIR}")
+endforeach()
+
 # End-to-end tests: the real tavernix.exe under Wine on Xvfb. They share one
 # Wine prefix and one X display, so they never run in parallel.
 file(GLOB E2E_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.py)
