@@ -35,5 +35,8 @@ foreach(dir ${TOOL_DIRS})
     add_executable(${tool} ${tool_sources})
     target_link_libraries(${tool} PRIVATE tavernix_win32 tavernix_blocks psapi)
     target_link_options(${tool} PRIVATE ${STATIC_RUNTIME})
+    if(EXISTS ${dir}/GUI)  # a marker file: a windowed program, no console
+      set_target_properties(${tool} PROPERTIES WIN32_EXECUTABLE ON)
+    endif()
   endif()
 endforeach()
