@@ -8,11 +8,17 @@ namespace tavernix {
 
 namespace {
 
+// Laid out for the fixed-pitch face, 53 letters a line: the closing question
+// ends the seventh line left of "Yes" and "NO", which cover the label's lower
+// right part.
 const char* const kWelcome =
-    "Hello and welcome!     This is Tavernix Version1.0, the guide made for the club Velvetlanes. In "
-    "this first version of Tavernix you will learn to run a restaurant of your own, plus one of the "
-    "most useful cheats for Thesims, one of the most enjoyable ways of playing, and other things "
-    "that come in handy in  places all over the game.       Should we start ?";
+    "Hello, and welcome!     This is Tavernix Version1.0, "
+    "the guide that we have made for the club Velvetlanes. "
+    "In this first version of Tavernix you will learn how "
+    "to run a restaurant of your own, one of the most "
+    "useful cheats for Thesims, one of the most fun ways "
+    "of playing, and other tricks you can use in  places "
+    "all over the game.       Should we start ?";
 
 }  // namespace
 
