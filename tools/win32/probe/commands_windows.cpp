@@ -1,0 +1,88 @@
+// windows, wait-window, close: the top-level windows of a program.
+#include "commands.h"
+#include "failure.h"
+#include "stopwatch.h"
+#include "text.h"
+#include "window_list.h"
+#include "window_report.h"
+
+namespace probe {
+
+namespace {
+
+constexpr const char* kDefaultProgram = "tavernix.exe";
+
+std::string QuotedCaptions(const std::vector<HWND>& windows) {
+  if (windows.empty()) return "none";
+  std::string text;
+  for (HWND window : windows) text += (text.empty() ? "\"" : ", \"") + ToUtf8(WindowText(window)) + "\"";
+  return text;
+}
+
+HWND FindByCaption(const std::vector<HWND>& windows, const std::wstring& caption) {
+  for (HWND window : windows)
+    if (WindowText(window) == caption) return window;
+  return nullptr;
+}
+
+}  // namespace
+
+void ListWindows(const Args& args, Json& out) {
+  std::string program = kDefaultProgram;
+  Visibility which = Visibility::VisibleOnly;
+  for (const std::string& arg : args) {
+    if (arg == "--all")
+      which = Visibility::All;
+    else
+      program = arg;
+  }
+  ImageMatcher matcher(FromUtf8(program));
+  std::vector<HWND> windows = TopLevelWindowsOf(matcher, which);
+  HWND foreground = GetForegroundWindow();
+  out.BeginObject();
+  out.Key("program").String(program);
+  out.Key("foreground").Int(reinterpret_cast<INT_PTR>(foreground));
+  out.Key("foreground_caption").String(ToUtf8(foreground ? WindowText(foreground) : L""));
+  out.Key("windows").BeginArray();
+  for (size_t i = 0; i < windows.size(); ++i) WriteWindow(out, windows[i], static_cast<int>(i));
+  out.EndArray();
+  out.EndObject();
+}
+
+void WaitWindow(const Args& args, Json& out) {
+  if (args.size() < 2 || args.size() > 3) throw UsageError("wait-window takes two or three arguments");
+  std::wstring caption = FromUtf8(args[0]);
+  long long timeoutMs = ParseNumber(args[1], "timeout-ms");
+  ImageMatcher matcher(FromUtf8(args.size() == 3 ? args[2] : kDefaultProgram));
+  Stopwatch clock;
+  while (true) {
+    std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
+    if (HWND found = FindByCaption(windows, caption)) {
+      out.BeginObject();
+      out.Key("hwnd").Int(reinterpret_cast<INT_PTR>(found));
+      out.Key("caption").String(args[0]);
+      out.Key("elapsed_ms").Double(clock.ElapsedMs());
+      out.EndObject();
+      return;
+    }
+    if (clock.ElapsedMs() > static_cast<double>(timeoutMs))
+      throw Failure("no visible window of " + ToUtf8(matcher.ExeName()) + " captioned \"" + args[0] + "\" after " +
+                    std::to_string(timeoutMs) + " ms; visible windows: " + QuotedCaptions(windows));
+    Sleep(1);
+  }
+}
+
+void CloseWindow(const Args& args, Json& out) {
+  if (args.empty() || args.size() > 2) throw UsageError("close takes one or two arguments");
+  ImageMatcher matcher(FromUtf8(args.size() == 2 ? args[1] : kDefaultProgram));
+  std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
+  HWND window = FindByCaption(windows, FromUtf8(args[0]));
+  if (!window)
+    throw Failure("no visible window captioned \"" + args[0] + "\" to close; visible windows: " +
+                  QuotedCaptions(windows));
+  if (!PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0))
+    throw Failure(DescribeError("posting the close command", GetLastError()));
+  out.BeginObject().Key("closed").Int(reinterpret_cast<INT_PTR>(window)).EndObject();
+}
+
+}  // namespace probe
