@@ -244,22 +244,27 @@ class Desktop:
 
     def probe(self, *args):
         """Runs probe.exe in the desktop; its JSON answer as a dict."""
+        return self.run_tool(PROBE, *args)
+
+    def run_tool(self, exe_name, *args):
+        """Runs one of our helper programs (from the windows folder) in the
+        desktop; the JSON object on the last line of its output, as a dict."""
         self._require_open()
         words = [str(a) for a in args]
-        status, stdout, stderr = _run_to_files(["wine", str(self.windows_dir / PROBE), *words], self.env,
+        status, stdout, stderr = _run_to_files(["wine", str(self.windows_dir / exe_name), *words], self.env,
                                                PROBE_TIMEOUT_S)
         if status is None:
-            raise HarnessError(f"probe {' '.join(words)} gave no answer within {PROBE_TIMEOUT_S} s")
-        lines = stdout.decode("utf-8", errors="replace").strip().splitlines()
+            raise HarnessError(f"{exe_name} {' '.join(words)} gave no answer within {PROBE_TIMEOUT_S} s")
+        text = stdout.decode("utf-8", errors="replace").strip()
         try:
-            answer = json.loads(lines[-1]) if lines else None
+            answer = json.loads(text) if text.startswith("{") else None
         except json.JSONDecodeError:
             answer = None
         if not isinstance(answer, dict):
-            raise HarnessError(f"probe {' '.join(words)} answered no JSON (status {status}): "
-                               f"{stdout!r} {stderr!r}")
+            raise HarnessError(f"{exe_name} {' '.join(words)} answered no JSON (status {status}): "
+                               f"{stdout[:500]!r} {stderr[:500]!r}")
         if status != 0 or "error" in answer:
-            raise HarnessError(f"probe {' '.join(words)}: {answer.get('error', answer)}")
+            raise HarnessError(f"{exe_name} {' '.join(words)}: {answer.get('error', answer)}")
         return answer
 
     def windows(self, include_hidden=False):
