@@ -204,6 +204,8 @@ class Desktop:
         if self.is_running():
             raise HarnessError(f"{self.program} is already running")
         exe = self.windows_dir / self.program
+        if self._program_log is not None:  # the last run ended by itself
+            self._program_log.close()
         self._program_log = open(self.work_dir / "program.log", "wb")
         self._process = subprocess.Popen(["wine", str(exe), *args], cwd=self.windows_dir, env=self.env,
                                          stdin=subprocess.DEVNULL, stdout=self._program_log,
