@@ -45,11 +45,20 @@ int main() {
       HGDIOBJ old = SelectObject(screenDc, font);
       char face[LF_FACESIZE] = {};
       GetTextFaceA(screenDc, LF_FACESIZE, face);
+      TEXTMETRICA metrics = {};
+      GetTextMetricsA(screenDc, &metrics);
+      std::string widths;
+      for (std::string_view line : lines) {
+        SIZE size = {};
+        GetTextExtentPoint32A(screenDc, line.data(), static_cast<int>(line.size()), &size);
+        widths += (widths.empty() ? "" : ", ") + std::to_string(size.cx);
+      }
       SelectObject(screenDc, old);
       std::printf("%s{\"screen\": %s, \"label\": %s, \"face\": %s, \"width\": %d, \"height\": %d, \"line_height\": %d, "
-                  "\"lines\": [",
+                  "\"ascent\": %ld, \"fixed_pitch\": %s, \"widths\": [%s], \"lines\": [",
                   first ? "" : ",\n", Json(screen.name).c_str(), Json(control.name).c_str(), Json(face).c_str(),
-                  rect.Width(), rect.Height(), win32::LineHeight(screenDc, font));
+                  rect.Width(), rect.Height(), win32::LineHeight(screenDc, font), metrics.tmAscent,
+                  (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? "false" : "true", widths.c_str());
       for (std::size_t i = 0; i < lines.size(); ++i) std::printf("%s%s", i ? ", " : "", Json(lines[i]).c_str());
       std::printf("]}");
       first = false;
