@@ -6,7 +6,19 @@
 namespace tavernix {
 
 enum FormId : int {
-  Form1 = 1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13,
+  Form1 = 1,
+  Form2,
+  Form3,
+  Form4,
+  Form5,
+  Form6,
+  Form7,
+  Form8,
+  Form9,
+  Form10,
+  Form11,
+  Form12,
+  Form13,
 };
 
 inline constexpr int kFormCount = 13;

@@ -18,7 +18,8 @@ std::string Setting(const char* property, bool value) {
 }  // namespace
 
 void ControlRef::SetVisible(bool visible) {
-  Check(forms_.SetControlVisible(screen_, name_, visible), Setting("Visible", visible), FormName(screen_) + "." + name_);
+  Check(forms_.SetControlVisible(screen_, name_, visible), Setting("Visible", visible),
+        FormName(screen_) + "." + name_);
 }
 
 void ControlRef::SetEnabled(bool enabled) {

@@ -11,7 +11,8 @@ namespace tavernix {
 
 class ControlRef {
  public:
-  ControlRef(FormsLayer& forms, int screen, std::string name) : forms_(forms), screen_(screen), name_(std::move(name)) {}
+  ControlRef(FormsLayer& forms, int screen, std::string name)
+      : forms_(forms), screen_(screen), name_(std::move(name)) {}
 
   void SetVisible(bool visible);  // buttons, labels, picture boxes
   void SetEnabled(bool enabled);  // timers

@@ -6,6 +6,8 @@
 
 namespace tavernix {
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm1Screen{
     .name = "Form1",
     .descriptionId = DescriptionId(1),
@@ -41,5 +43,6 @@ const Screen kForm1Screen{
          .place = ControlPlace{3120, 3480, 1215, 495}, .tabIndex = 3},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

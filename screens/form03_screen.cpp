@@ -22,6 +22,8 @@ const char* const kWelcome =
 
 }  // namespace
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm3Screen{
     .name = "Form3",
     .descriptionId = DescriptionId(3),
@@ -30,11 +32,17 @@ const Screen kForm3Screen{
     .linkTopic = "Form3",
     .place = {3855, 1290, 9465, 8505},
     .controls = {
-        {.cls = ControlClass::CommandButton, .name = "Command2", .number = 1, .caption = "NO", .place = ControlPlace{7800, 1800, 615, 495}, .tabIndex = 3},
-        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2, .caption = "Yes", .place = ControlPlace{7200, 1800, 615, 495}, .tabIndex = 2},
-        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 3, .place = ControlPlace{120, 2400, 9015, 6015}, .tabIndex = 1, .picture = Picture{.asset = "party_screenshot.jpg"}, .fixedBytes = kFixedBytes},
-        {.cls = ControlClass::Label, .name = "Label1", .number = 4, .caption = kWelcome, .place = ControlPlace{120, 120, 8895, 2295}, .tabIndex = 0, .font = Rod(142500)},
+        {.cls = ControlClass::CommandButton, .name = "Command2", .number = 1, .caption = "NO",
+         .place = ControlPlace{7800, 1800, 615, 495}, .tabIndex = 3},
+        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2, .caption = "Yes",
+         .place = ControlPlace{7200, 1800, 615, 495}, .tabIndex = 2},
+        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 3,
+         .place = ControlPlace{120, 2400, 9015, 6015}, .tabIndex = 1,
+         .picture = Picture{.asset = "party_screenshot.jpg"}, .fixedBytes = kFixedBytes},
+        {.cls = ControlClass::Label, .name = "Label1", .number = 4, .caption = kWelcome,
+         .place = ControlPlace{120, 120, 8895, 2295}, .tabIndex = 0, .font = Rod(142500)},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

@@ -21,6 +21,8 @@ const char* const kCheatsIntroduction =
 
 }  // namespace
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm4Screen{
     .name = "Form4",
     .descriptionId = DescriptionId(4),
@@ -30,13 +32,22 @@ const Screen kForm4Screen{
     .place = {60, 345, 10860, 8670},
     .startUpPosition = 3,
     .controls = {
-        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 1, .place = ControlPlace{7680, 2640, 3015, 2295}, .tabIndex = 5, .picture = Picture{.asset = "cage_screenshot.jpg"}, .fixedBytes = kFixedBytes},
-        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2, .caption = "NEXT CHEAT...", .place = ControlPlace{1320, 5880, 8175, 2175}, .tabIndex = 4, .font = Rod(240000)},
-        {.cls = ControlClass::Label, .name = "Label4", .number = 3, .caption = kMoneyCheatInstructions, .place = ControlPlace{0, 4560, 7335, 855}, .tabIndex = 3},
-        {.cls = ControlClass::Label, .name = "Label3", .number = 4, .caption = "MORE MONEY MORE MONEY MORE MONEY:", .place = ControlPlace{240, 3000, 4935, 975}, .tabIndex = 2, .font = Rod(240000)},
-        {.cls = ControlClass::Label, .name = "Label2", .number = 5, .caption = kCheatsIntroduction, .place = ControlPlace{120, 1440, 9855, 855}, .tabIndex = 1},
-        {.cls = ControlClass::Label, .name = "Label1", .number = 6, .caption = "You better start using those cheats...", .place = ControlPlace{120, 120, 3615, 975}, .tabIndex = 0, .font = SansSerif(180000)},
+        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 1,
+         .place = ControlPlace{7680, 2640, 3015, 2295}, .tabIndex = 5,
+         .picture = Picture{.asset = "cage_screenshot.jpg"}, .fixedBytes = kFixedBytes},
+        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2, .caption = "NEXT CHEAT...",
+         .place = ControlPlace{1320, 5880, 8175, 2175}, .tabIndex = 4, .font = Rod(240000)},
+        {.cls = ControlClass::Label, .name = "Label4", .number = 3, .caption = kMoneyCheatInstructions,
+         .place = ControlPlace{0, 4560, 7335, 855}, .tabIndex = 3},
+        {.cls = ControlClass::Label, .name = "Label3", .number = 4, .caption = "MORE MONEY MORE MONEY MORE MONEY:",
+         .place = ControlPlace{240, 3000, 4935, 975}, .tabIndex = 2, .font = Rod(240000)},
+        {.cls = ControlClass::Label, .name = "Label2", .number = 5, .caption = kCheatsIntroduction,
+         .place = ControlPlace{120, 1440, 9855, 855}, .tabIndex = 1},
+        {.cls = ControlClass::Label, .name = "Label1", .number = 6,
+         .caption = "You better start using those cheats...", .place = ControlPlace{120, 120, 3615, 975},
+         .tabIndex = 0, .font = SansSerif(180000)},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

@@ -24,6 +24,8 @@ const char* const kObjectMovingIntroduction =
 
 }  // namespace
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm5Screen{
     .name = "Form5",
     .descriptionId = DescriptionId(5),
@@ -33,12 +35,19 @@ const Screen kForm5Screen{
     .place = {60, 345, 9315, 7020},
     .startUpPosition = 3,
     .controls = {
-        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 1, .place = ControlPlace{1560, 4200, 6015, 1815}, .tabIndex = 4, .picture = Picture{.asset = "game_banner.jpg"}, .fixedBytes = kFixedBytes},
-        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2, .caption = "SHOULD WE START?", .place = ControlPlace{1800, 6120, 4695, 735}, .tabIndex = 3},
-        {.cls = ControlClass::Label, .name = "Label3", .number = 3, .caption = kObjectMovingInstructions, .place = ControlPlace{120, 2880, 7095, 1095}, .tabIndex = 2},
-        {.cls = ControlClass::Label, .name = "Label2", .number = 4, .caption = "THE CHEAT...", .place = ControlPlace{120, 2160, 1215, 495}, .tabIndex = 1},
-        {.cls = ControlClass::Label, .name = "Label1", .number = 5, .caption = kObjectMovingIntroduction, .place = ControlPlace{240, 240, 8055, 1455}, .tabIndex = 0},
+        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 1,
+         .place = ControlPlace{1560, 4200, 6015, 1815}, .tabIndex = 4, .picture = Picture{.asset = "game_banner.jpg"},
+         .fixedBytes = kFixedBytes},
+        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2, .caption = "SHOULD WE START?",
+         .place = ControlPlace{1800, 6120, 4695, 735}, .tabIndex = 3},
+        {.cls = ControlClass::Label, .name = "Label3", .number = 3, .caption = kObjectMovingInstructions,
+         .place = ControlPlace{120, 2880, 7095, 1095}, .tabIndex = 2},
+        {.cls = ControlClass::Label, .name = "Label2", .number = 4, .caption = "THE CHEAT...",
+         .place = ControlPlace{120, 2160, 1215, 495}, .tabIndex = 1},
+        {.cls = ControlClass::Label, .name = "Label1", .number = 5, .caption = kObjectMovingIntroduction,
+         .place = ControlPlace{240, 240, 8055, 1455}, .tabIndex = 0},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

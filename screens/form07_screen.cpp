@@ -26,6 +26,8 @@ const char* const kWhenToParty =
 
 }  // namespace
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm7Screen{
     .name = "Form7",
     .descriptionId = DescriptionId(7),
@@ -35,11 +37,17 @@ const Screen kForm7Screen{
     .place = {60, 345, 10290, 7650},
     .startUpPosition = 3,
     .controls = {
-        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 1, .caption = "Open the gate... The Sims are coming...", .place = ControlPlace{360, 6480, 9135, 975}, .tabIndex = 3, .font = Rod(180000)},
-        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 2, .place = ControlPlace{0, 1800, 6615, 3255}, .tabIndex = 1, .picture = Picture{.asset = "party_screenshot.jpg"}, .fixedBytes = kFixedBytes},
-        {.cls = ControlClass::Label, .name = "Label2", .number = 3, .caption = kOpeningTheParty, .place = ControlPlace{0, 5160, 10095, 975}, .tabIndex = 2},
-        {.cls = ControlClass::Label, .name = "Label1", .number = 4, .caption = kWhenToParty, .place = ControlPlace{120, 120, 5295, 1935}, .tabIndex = 0},
+        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 1,
+         .caption = "Open the gate... The Sims are coming...", .place = ControlPlace{360, 6480, 9135, 975},
+         .tabIndex = 3, .font = Rod(180000)},
+        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 2, .place = ControlPlace{0, 1800, 6615, 3255},
+         .tabIndex = 1, .picture = Picture{.asset = "party_screenshot.jpg"}, .fixedBytes = kFixedBytes},
+        {.cls = ControlClass::Label, .name = "Label2", .number = 3, .caption = kOpeningTheParty,
+         .place = ControlPlace{0, 5160, 10095, 975}, .tabIndex = 2},
+        {.cls = ControlClass::Label, .name = "Label1", .number = 4, .caption = kWhenToParty,
+         .place = ControlPlace{120, 120, 5295, 1935}, .tabIndex = 0},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

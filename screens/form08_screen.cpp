@@ -16,6 +16,8 @@ const char* const kThreeNeeds =
 
 }  // namespace
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm8Screen{
     .name = "Form8",
     .descriptionId = DescriptionId(8),
@@ -24,10 +26,15 @@ const Screen kForm8Screen{
     .linkTopic = "Form8",
     .place = {3090, 1665, 10440, 7920},
     .controls = {
-        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 1, .caption = "Need 1  : FUN.", .place = ControlPlace{1440, 1440, 7095, 975}, .tabIndex = 2, .font = Rod(180000)},
-        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 2, .place = ControlPlace{720, 2640, 8895, 5055}, .tabIndex = 1, .picture = Picture{.asset = "food_corner.jpg"}, .fixedBytes = kFixedBytes},
-        {.cls = ControlClass::Label, .name = "Label1", .number = 3, .caption = kThreeNeeds, .place = ControlPlace{720, 360, 8775, 855}, .tabIndex = 0},
+        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 1, .caption = "Need 1  : FUN.",
+         .place = ControlPlace{1440, 1440, 7095, 975}, .tabIndex = 2, .font = Rod(180000)},
+        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 2,
+         .place = ControlPlace{720, 2640, 8895, 5055}, .tabIndex = 1, .picture = Picture{.asset = "food_corner.jpg"},
+         .fixedBytes = kFixedBytes},
+        {.cls = ControlClass::Label, .name = "Label1", .number = 3, .caption = kThreeNeeds,
+         .place = ControlPlace{720, 360, 8775, 855}, .tabIndex = 0},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

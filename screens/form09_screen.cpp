@@ -24,6 +24,8 @@ const char* const kDanceFloor =
 
 }  // namespace
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm9Screen{
     .name = "Form9",
     .descriptionId = DescriptionId(9),
@@ -32,12 +34,20 @@ const Screen kForm9Screen{
     .linkTopic = "Form9",
     .place = {3285, 1665, 10335, 8490},
     .controls = {
-        {.cls = ControlClass::CommandButton, .name = "Command2", .number = 1, .caption = "Last step ....", .place = ControlPlace{3000, 1320, 4215, 735}, .visible = false, .tabIndex = 4},
-        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2, .caption = "We have fun, now let's get that bladder off...", .place = ControlPlace{360, 1200, 9735, 975}, .tabIndex = 2},
-        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 3, .place = ControlPlace{720, 2280, 8895, 6015}, .tabIndex = 0, .picture = Picture{.asset = "dance_floor.jpg"}, .fixedBytes = kFixedBytes},
-        {.cls = ControlClass::Label, .name = "Label2", .number = 4, .caption = kBathrooms, .place = ControlPlace{480, 120, 8535, 855}, .visible = false, .tabIndex = 3},
-        {.cls = ControlClass::Label, .name = "Label1", .number = 5, .caption = kDanceFloor, .place = ControlPlace{360, 120, 9735, 855}, .tabIndex = 1},
+        {.cls = ControlClass::CommandButton, .name = "Command2", .number = 1, .caption = "Last step ....",
+         .place = ControlPlace{3000, 1320, 4215, 735}, .visible = false, .tabIndex = 4},
+        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 2,
+         .caption = "We have fun, now let's get that bladder off...", .place = ControlPlace{360, 1200, 9735, 975},
+         .tabIndex = 2},
+        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 3,
+         .place = ControlPlace{720, 2280, 8895, 6015}, .tabIndex = 0, .picture = Picture{.asset = "dance_floor.jpg"},
+         .fixedBytes = kFixedBytes},
+        {.cls = ControlClass::Label, .name = "Label2", .number = 4, .caption = kBathrooms,
+         .place = ControlPlace{480, 120, 8535, 855}, .visible = false, .tabIndex = 3},
+        {.cls = ControlClass::Label, .name = "Label1", .number = 5, .caption = kDanceFloor,
+         .place = ControlPlace{360, 120, 9735, 855}, .tabIndex = 1},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

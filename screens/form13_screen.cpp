@@ -22,6 +22,8 @@ const char* const kAnnouncement =
 
 }  // namespace
 
+// A table, one control a few lines: kept out of the formatter.
+// clang-format off
 const Screen kForm13Screen{
     .name = "Form13",
     .descriptionId = DescriptionId(13),
@@ -32,10 +34,14 @@ const Screen kForm13Screen{
     .place = {60, 345, 7710, 9090},
     .startUpPosition = 3,
     .controls = {
-        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 3, .caption = "Continue...", .place = ControlPlace{6000, 6360, 1215, 495}, .tabIndex = 2},
-        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 1, .place = ControlPlace{0, 0, 7695, 3975}, .tabIndex = 0, .picture = Picture{.asset = "announcement_art.jpg"}, .fixedBytes = kFixedBytes},
-        {.cls = ControlClass::Label, .name = "Label1", .number = 2, .caption = kAnnouncement, .place = ControlPlace{0, 4080, 7695, 2055}, .tabIndex = 1},
+        {.cls = ControlClass::CommandButton, .name = "Command1", .number = 3, .caption = "Continue...",
+         .place = ControlPlace{6000, 6360, 1215, 495}, .tabIndex = 2},
+        {.cls = ControlClass::PictureBox, .name = "Picture1", .number = 1, .place = ControlPlace{0, 0, 7695, 3975},
+         .tabIndex = 0, .picture = Picture{.asset = "announcement_art.jpg"}, .fixedBytes = kFixedBytes},
+        {.cls = ControlClass::Label, .name = "Label1", .number = 2, .caption = kAnnouncement,
+         .place = ControlPlace{0, 4080, 7695, 2055}, .tabIndex = 1},
     },
 };
+// clang-format on
 
 }  // namespace tavernix

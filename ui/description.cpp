@@ -13,6 +13,6 @@ const Control* Screen::Find(std::string_view controlName) const {
 
 // Any fixed 16 bytes will do; these spell "Tavernix Form" in ASCII.
 const std::array<std::uint8_t, 16> kFormClassId = {'T', 'a', 'v', 'e', 'r', 'n', 'i', 'x',
-                                                   ' ', 'F', 'o', 'r', 'm', 0, 0, 1};
+                                                   ' ', 'F', 'o', 'r', 'm', 0,   0,   1};
 
 }  // namespace tavernix

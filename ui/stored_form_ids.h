@@ -31,18 +31,17 @@ enum class Encoding {
   ScreenPlaceValue,   // four 32-bit numbers
   FontBlock,
   PictureBlock,
-  FourBytes,          // stored as given
+  FourBytes,  // stored as given
 };
 
 // Every kind of member a property may live in, of a Screen or of a Control.
 template <class Owner>
-using Field = std::variant<std::string Owner::*, std::optional<std::string> Owner::*,
-                           std::optional<bool> Owner::*, std::optional<std::uint8_t> Owner::*,
-                           std::optional<std::int16_t> Owner::*, std::int32_t Owner::*,
-                           std::optional<std::int32_t> Owner::*, std::optional<ColorValue> Owner::*,
-                           std::optional<ControlPlace> Owner::*, ScreenPlace Owner::*,
-                           std::optional<Font> Owner::*, std::optional<Picture> Owner::*,
-                           Fixed4 Owner::*, std::optional<Fixed4> Owner::*>;
+using Field =
+    std::variant<std::string Owner::*, std::optional<std::string> Owner::*, std::optional<bool> Owner::*,
+                 std::optional<std::uint8_t> Owner::*, std::optional<std::int16_t> Owner::*, std::int32_t Owner::*,
+                 std::optional<std::int32_t> Owner::*, std::optional<ColorValue> Owner::*,
+                 std::optional<ControlPlace> Owner::*, ScreenPlace Owner::*, std::optional<Font> Owner::*,
+                 std::optional<Picture> Owner::*, Fixed4 Owner::*, std::optional<Fixed4> Owner::*>;
 
 template <class Owner>
 struct PropertyId {
@@ -108,8 +107,7 @@ struct ClassCode {
 };
 
 inline constexpr ClassCode kClassCodes[] = {
-    {PictureBox, "PictureBox"}, {Label, "Label"}, {CommandButton, "CommandButton"},
-    {Timer, "Timer"},           {Form, "Form"},
+    {PictureBox, "PictureBox"}, {Label, "Label"}, {CommandButton, "CommandButton"}, {Timer, "Timer"}, {Form, "Form"},
 };
 
 // nullptr for a code that names no class.
@@ -147,17 +145,28 @@ constexpr bool kIsOptional<std::optional<T>> = true;
 
 template <class T>
 constexpr Encoding EncodingOf() {
-  if constexpr (std::is_same_v<T, std::string>) return Text;
-  else if constexpr (std::is_same_v<T, bool>) return Flag;
-  else if constexpr (std::is_same_v<T, std::uint8_t>) return Number8;
-  else if constexpr (std::is_same_v<T, std::int16_t>) return Number16;
-  else if constexpr (std::is_same_v<T, std::int32_t>) return Number32;
-  else if constexpr (std::is_same_v<T, ColorValue>) return Colour;
-  else if constexpr (std::is_same_v<T, ControlPlace>) return ControlPlaceValue;
-  else if constexpr (std::is_same_v<T, ScreenPlace>) return ScreenPlaceValue;
-  else if constexpr (std::is_same_v<T, Font>) return FontBlock;
-  else if constexpr (std::is_same_v<T, Picture>) return PictureBlock;
-  else if constexpr (std::is_same_v<T, Fixed4>) return FourBytes;
+  if constexpr (std::is_same_v<T, std::string>)
+    return Text;
+  else if constexpr (std::is_same_v<T, bool>)
+    return Flag;
+  else if constexpr (std::is_same_v<T, std::uint8_t>)
+    return Number8;
+  else if constexpr (std::is_same_v<T, std::int16_t>)
+    return Number16;
+  else if constexpr (std::is_same_v<T, std::int32_t>)
+    return Number32;
+  else if constexpr (std::is_same_v<T, ColorValue>)
+    return Colour;
+  else if constexpr (std::is_same_v<T, ControlPlace>)
+    return ControlPlaceValue;
+  else if constexpr (std::is_same_v<T, ScreenPlace>)
+    return ScreenPlaceValue;
+  else if constexpr (std::is_same_v<T, Font>)
+    return FontBlock;
+  else if constexpr (std::is_same_v<T, Picture>)
+    return PictureBlock;
+  else if constexpr (std::is_same_v<T, Fixed4>)
+    return FourBytes;
 }
 
 // The encoding column must say what the member's type implies, and ids must
@@ -166,8 +175,7 @@ template <class Owner, std::size_t N>
 constexpr bool TableIsConsistent(const PropertyId<Owner> (&table)[N]) {
   for (std::size_t i = 0; i < N; ++i) {
     const Encoding implied = std::visit(
-        []<class Member>(Member Owner::*) { return EncodingOf<typename Stored<Member>::type>(); },
-        table[i].field);
+        []<class Member>(Member Owner::*) { return EncodingOf<typename Stored<Member>::type>(); }, table[i].field);
     if (implied != table[i].encoding) return false;
     if (table[i].id == 0xFF) return false;  // that byte ends a record's properties
     for (std::size_t j = 0; j < i; ++j) {

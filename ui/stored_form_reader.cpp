@@ -51,8 +51,8 @@ class Cursor {
 
   std::span<const std::uint8_t> Take(std::size_t n, std::string_view what) {
     if (left() < n) {
-      Fail(pos_, std::string(what) + " needs " + std::to_string(n) + " bytes but runs past " + boundary_ +
-                     " (" + std::to_string(left()) + " left)");
+      Fail(pos_, std::string(what) + " needs " + std::to_string(n) + " bytes but runs past " + boundary_ + " (" +
+                     std::to_string(left()) + " left)");
     }
     const std::span<const std::uint8_t> taken = block_.subspan(pos_, n);
     pos_ += n;
@@ -96,8 +96,8 @@ void GetValue(Cursor& in, std::string& text, std::string_view what) {
   const std::size_t zeroAt = in.pos();
   const std::uint8_t zero = in.U8(what);
   if (zero != 0) {
-    in.Fail(zeroAt, std::string(what) + ": the text of " + std::to_string(length) +
-                        " characters is followed by " + Hex(zero) + ", not its zero byte");
+    in.Fail(zeroAt, std::string(what) + ": the text of " + std::to_string(length) + " characters is followed by " +
+                        Hex(zero) + ", not its zero byte");
   }
   const auto inner = std::ranges::find(characters, 0);
   if (inner != characters.end()) {
@@ -274,8 +274,8 @@ void GetProperties(Cursor& record, std::span<const std::uint8_t> block, ControlC
     if (row.cls != cls || seen.test(row.id)) continue;
     const bool optional = std::visit([]<class Member>(Member Owner::*) { return kIsOptional<Member>; }, row.field);
     if (!optional) {
-      record.Fail(ffAt, "the record lacks " + std::string(row.name) + " (id " + Hex(row.id) +
-                            "), which every screen stores");
+      record.Fail(ffAt,
+                  "the record lacks " + std::string(row.name) + " (id " + Hex(row.id) + "), which every screen stores");
     }
   }
 }
@@ -321,8 +321,8 @@ Screen ReadBlock(std::span<const std::uint8_t> block) {
     own.Fail(start.numberAt, "the screen's own record has number " + std::to_string(start.number) + ", not 0");
   }
   if (start.classCode != static_cast<std::uint8_t>(ControlClass::Form)) {
-    own.Fail(start.classAt, "the first record has class code " + Hex(start.classCode) +
-                                "; the screen's own record is a Form (0x0D)");
+    own.Fail(start.classAt,
+             "the first record has class code " + Hex(start.classCode) + "; the screen's own record is a Form (0x0D)");
   }
   screen.name = start.name;
   GetProperties(own, block, ControlClass::Form, "Form", kScreenProperties, screen);
@@ -336,8 +336,8 @@ Screen ReadBlock(std::span<const std::uint8_t> block) {
     if (known == nullptr) record.Fail(start.classAt, "class code " + Hex(start.classCode) + " names no class");
     if (known->cls == ControlClass::Form) record.Fail(start.classAt, "a Form record among the controls");
     if (start.number == 0 || start.number > count) {
-      record.Fail(start.numberAt, "control number " + std::to_string(start.number) + " is outside 1 to " +
-                                      std::to_string(count));
+      record.Fail(start.numberAt,
+                  "control number " + std::to_string(start.number) + " is outside 1 to " + std::to_string(count));
     }
     if (numbers.test(start.number)) {
       record.Fail(start.numberAt, "control number " + std::to_string(start.number) + " is used twice");

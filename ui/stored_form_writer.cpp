@@ -167,8 +167,10 @@ void CheckStorable(const Control& control, const std::string& where) {
     if (row.cls == control.cls) continue;
     const bool set = std::visit(
         [&]<class Member>(Member Control::*member) {
-          if constexpr (kIsOptional<Member>) return (control.*member).has_value();
-          else return true;
+          if constexpr (kIsOptional<Member>)
+            return (control.*member).has_value();
+          else
+            return true;
         },
         row.field);
     if (!set) continue;

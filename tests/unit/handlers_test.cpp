@@ -22,7 +22,9 @@ const Expected kHandlers[] = {
     {Form1, "Command3", Event::Click, {"Visible Form1 False", "Create Form12", "Show Form12"}},
     {Form1, "Command4", Event::Click, {"Visible Form1 False", "Create Form13", "Show Form13"}},
     {Form1, "Picture1", Event::Click, {"MessageBox Tavernix Version 1.1"}},
-    {Form1, "Timer1", Event::Timer,
+    {Form1,
+     "Timer1",
+     Event::Timer,
      {"Visible Form1 False", "Create Form2", "Show Form2", "Visible Form1.Command2 False",
       "Visible Form1.Command3 False", "Enabled Form1.Timer1 False"}},
     {Form2, "Command1", Event::Click, {"Create Form3", "Show Form3", "Visible Form2 False"}},
@@ -34,12 +36,16 @@ const Expected kHandlers[] = {
     {Form6, "Label1", Event::Click, {"Visible Form6 False", "Create Form7", "Show Form7"}},
     {Form7, "Command1", Event::Click, {"Create Form8", "Show Form8", "Visible Form7 False"}},
     {Form8, "Command1", Event::Click, {"Create Form9", "Show Form9", "Visible Form8 False"}},
-    {Form9, "Command1", Event::Click,
+    {Form9,
+     "Command1",
+     Event::Click,
      {"Visible Form9.Command1 False", "Visible Form9.Label1 False", "Visible Form9.Label2 True",
       "Visible Form9.Command2 True"}},
     {Form9, "Command2", Event::Click, {"Create Form10", "Show Form10", "Visible Form9 False"}},
     {Form10, "Command1", Event::Click, {"Visible Form10 False", "Create Form11", "Show Form11"}},
-    {Form11, "Command1", Event::Click,
+    {Form11,
+     "Command1",
+     Event::Click,
      {"Visible Form11.Command1 False", "Visible Form11.Label1 False", "Visible Form11.Picture2 True",
       "Visible Form11.Command2 True"}},
     {Form11, "Command2", Event::Click, {"End"}},
@@ -106,7 +112,8 @@ TEST_F(HandlerTest, AFailedStepStopsItsHandlerAndTheStepsBeforeStayDone) {
       Log expected(e.steps.begin(), e.steps.begin() + static_cast<long>(failing));
       expected.push_back(step + " (failed)");
       ASSERT_EQ(run.forms.Log().size(), expected.size() + 1) << Describe(e) << " failing at " << step;
-      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), run.forms.Log().begin())) << Describe(e) << " at " << step;
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), run.forms.Log().begin()))
+          << Describe(e) << " at " << step;
       const std::string& report = run.forms.Log().back();
       EXPECT_TRUE(report.starts_with("Unhandled ")) << report;
       std::string object = step.substr(step.find(' ') + 1);

@@ -15,10 +15,9 @@ TEST(Geometry, TwipsToPixelsAtCommonResolutions) {
   struct Case {
     int twips, dpi, pixels;
   } cases[] = {
-      {15, 96, 1}, {7395, 96, 493}, {-15, 96, -1}, {0, 96, 0},
-      {1440, 120, 120}, {22, 96, 1},  // 1.47 rounds down
-      {23, 96, 2},                    // 1.53 rounds up
-      {7, 120, 1}, {-7, 120, -1},     // halves go away from zero (0.58)
+      {15, 96, 1}, {7395, 96, 493}, {-15, 96, -1}, {0, 96, 0}, {1440, 120, 120}, {22, 96, 1},  // 1.47 rounds down
+      {23, 96, 2},                                                                             // 1.53 rounds up
+      {7, 120, 1}, {-7, 120, -1},  // halves go away from zero (0.58)
   };
   for (const Case& c : cases) EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " twips at " << c.dpi;
 }
@@ -54,12 +53,11 @@ TEST(HitTest, TopmostVisibleControlTakesTheClick) {
   struct Case {
     int x, y, expected;
   } cases[] = {
-      {80, 10, 0},   // the overlap goes to the control on top
-      {79, 10, 1},   {110, 10, 0}, {10, 60, 2},
-      {10, 120, 2},  // the picture box covers the label
-      {250, 120, 3},  // where only the label lies
-      {250, 10, -1},  // the screen's own surface
-      {200, 10, -1},  // right and bottom edges are outside
+      {80, 10, 0},                                             // the overlap goes to the control on top
+      {79, 10, 1},   {110, 10, 0}, {10, 60, 2}, {10, 120, 2},  // the picture box covers the label
+      {250, 120, 3},                                           // where only the label lies
+      {250, 10, -1},                                           // the screen's own surface
+      {200, 10, -1},                                           // right and bottom edges are outside
   };
   for (const Case& c : cases) EXPECT_EQ(ControlAt(screen, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
@@ -95,8 +93,8 @@ TEST(FocusOrder, FirstFocusIsTheLowestNumberedVisibleWindow) {
 TEST(FocusOrder, TabAndShiftTabWalkTheVisibleWindowsByNumberAndWrap) {
   // The title screen as created: Enter 0, picture 1, labels 3 4 6, Exit 2, Credits 5, Coming soon 7.
   std::vector<ControlView> screen = {
-      Button({}, 7), Timer(), Button({}, 5), Button({}, 2), Button({}, 0), Box({}, 1),
-      Label({}, 6),  Label({}, 4), Label({}, 3),
+      Button({}, 7), Timer(),      Button({}, 5), Button({}, 2), Button({}, 0),
+      Box({}, 1),    Label({}, 6), Label({}, 4),  Label({}, 3),
   };
   std::vector<int> forward;
   int at = FirstFocus(screen);

@@ -1,11 +1,11 @@
 // How label texts break into lines, with a fixed-pitch measure (every
 // character 10 pixels) so that each case can be worked out by hand.
+#include "ui/line_breaker.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "ui/line_breaker.h"
 
 namespace tavernix {
 namespace {

@@ -71,7 +71,12 @@ const Damage kDamages[] = {
     {"a control number used twice", Set(230, 2), 230, "control number 2 is used twice"},
     {"a name outside printable ASCII", Set(180, 0x07), 180, "the name holds byte 0x07"},
     {"a name without its zero byte", Set(187, 'X'), 187, "the name is followed by 0x58"},
-    {"an empty name", [](Block& b) { b[177] = 0; b[178] = 0; }, 177, "the name is empty"},
+    {"an empty name",
+     [](Block& b) {
+       b[177] = 0;
+       b[178] = 0;
+     },
+     177, "the name is empty"},
     {"two controls of one name",
      [](Block& b) {
        const Block command1 = {0x08, 0x00, 'C', 'o', 'm', 'm', 'a', 'n', 'd', '1'};
@@ -97,9 +102,18 @@ const Damage kDamages[] = {
     {"a face outside printable ASCII", Set(222, 0x80), 222, "face name holds byte 0x80"},
     {"a picture length other than size + 8", Set32(121, 13), 121, "picture length 13 is not the image size 4 + 8"},
     {"a wrong picture tag", Set(126, 0x75), 125, "tag is not 6C 74 00 00"},
-    {"an empty image", [](Block& b) { Put32(b, 121, 8); Put32(b, 129, 0); }, 129, "the image is empty"},
-    {"an image running past the record", [](Block& b) { Put32(b, 121, 0x1008); Put32(b, 129, 0x1000); }, 133,
-     "Picture needs 4096 bytes but runs past the record's FF at byte 170"},
+    {"an empty image",
+     [](Block& b) {
+       Put32(b, 121, 8);
+       Put32(b, 129, 0);
+     },
+     129, "the image is empty"},
+    {"an image running past the record",
+     [](Block& b) {
+       Put32(b, 121, 0x1008);
+       Put32(b, 129, 0x1000);
+     },
+     133, "Picture needs 4096 bytes but runs past the record's FF at byte 170"},
     {"a screen record without its caption",
      [](Block& b) {
        b.erase(b.begin() + 107, b.begin() + 115);

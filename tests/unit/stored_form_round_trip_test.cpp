@@ -152,8 +152,7 @@ const Refused kRefused[] = {
     {"a caption on a timer", [](Screen& s) { Named(s, "Timer1").caption = "x"; }, "a Timer cannot store Caption"},
     {"a place on a timer", [](Screen& s) { Named(s, "Timer1").place = ControlPlace{}; },
      "a Timer cannot store Left, Top, Width, Height"},
-    {"a back colour on a label", [](Screen& s) { Named(s, "Label1").backColor = 0; },
-     "a Label cannot store BackColor"},
+    {"a back colour on a label", [](Screen& s) { Named(s, "Label1").backColor = 0; }, "a Label cannot store BackColor"},
     {"a fore colour on a button", [](Screen& s) { Named(s, "Command1").foreColor = 0; },
      "a CommandButton cannot store ForeColor"},
     {"a font on a picture box", [](Screen& s) { Named(s, "Picture1").font = DefaultFont(); },
@@ -170,11 +169,7 @@ const Refused kRefused[] = {
     {"a face outside printable ASCII", [](Screen& s) { Named(s, "Label1").font->face = "R\xF6"; },
      "face name holds a character outside printable ASCII"},
     {"no controls", [](Screen& s) { s.controls.clear(); }, "Form1 has no controls"},
-    {"256 controls",
-     [](Screen& s) {
-       s.controls.resize(256, Bare(ControlClass::Label, "", 1));
-     },
-     "has 256 controls"},
+    {"256 controls", [](Screen& s) { s.controls.resize(256, Bare(ControlClass::Label, "", 1)); }, "has 256 controls"},
     {"control number 0", [](Screen& s) { Named(s, "Label1").number = 0; }, "Label1: number 0 is outside 1 to 4"},
     {"a control number above the count", [](Screen& s) { Named(s, "Label1").number = 5; },
      "Label1: number 5 is outside 1 to 4"},

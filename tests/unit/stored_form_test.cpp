@@ -1,5 +1,7 @@
 // The stored form byte for byte: records whose every byte is known, and a
 // whole small block read and written both ways.
+#include "ui/stored_form.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "tests/unit/stored_form_samples.h"
-#include "ui/stored_form.h"
 
 namespace tavernix {
 namespace {
@@ -71,12 +72,12 @@ TEST(StoredFormRecord, Label2OfForm5IsFortyFourBytesThenAnotherControl) {
   form5.controls = {picture1, command1, SimpleLabel("Label3", 3), label2, SimpleLabel("Label1", 5)};
 
   const std::vector<std::uint8_t> expected = {
-      0x2C, 0x00, 0x00, 0x00,                                                  // length 44
-      0x04,                                                                    // number 4
-      0x06, 0x00, 'L', 'a', 'b', 'e', 'l', '2', 0x00,                          // name
-      0x01,                                                                    // Label
-      0x01, 0x0C, 0x00, 'T', 'H', 'E', ' ', 'C', 'H', 'E', 'A', 'T', '.', '.', '.', 0x00,
-      0x05, 0x78, 0x00, 0x70, 0x08, 0xBF, 0x04, 0xEF, 0x01,                    // 120, 2160, 1215, 495
+      0x2C, 0x00, 0x00, 0x00,                                // length 44
+      0x04,                                                  // number 4
+      0x06, 0x00, 'L',  'a',  'b',  'e',  'l',  '2',  0x00,  // name
+      0x01,                                                  // Label
+      0x01, 0x0C, 0x00, 'T',  'H',  'E',  ' ',  'C',  'H',  'E',  'A',  'T',  '.',
+      '.',  '.',  0x00, 0x05, 0x78, 0x00, 0x70, 0x08, 0xBF, 0x04, 0xEF, 0x01,  // 120, 2160, 1215, 495
       0x12, 0x01, 0x00,                                                        // TabIndex 1
       0xFF,                                                                    // the record's 44th byte
       0x03,                                                                    // another control follows
@@ -99,16 +100,15 @@ TEST(StoredFormRecord, Timer1OfForm1IsThirtyThreeBytes) {
   form1.controls = {SimpleLabel("Label9", 2), timer1, SimpleLabel("Label1", 3)};
 
   const std::vector<std::uint8_t> expected = {
-      0x21, 0x00, 0x00, 0x00,                          // length 33
-      0x01,                                            // number 1
-      0x06, 0x00, 'T', 'i', 'm', 'e', 'r', '1', 0x00,  // name
-      0x0B,                                            // Timer
-      0x02, 0x00,                                      // Enabled False
-      0x03, 0xE8, 0x03, 0x00, 0x00,                    // Interval 1000
-      0x07, 0x80, 0x16, 0x00, 0x00,                    // Left 5760
-      0x08, 0xE0, 0x01, 0x00, 0x00,                    // Top 480
-      0xFF,
-      0x03,
+      0x21, 0x00, 0x00, 0x00,                             // length 33
+      0x01,                                               // number 1
+      0x06, 0x00, 'T',  'i',  'm',  'e', 'r', '1', 0x00,  // name
+      0x0B,                                               // Timer
+      0x02, 0x00,                                         // Enabled False
+      0x03, 0xE8, 0x03, 0x00, 0x00,                       // Interval 1000
+      0x07, 0x80, 0x16, 0x00, 0x00,                       // Left 5760
+      0x08, 0xE0, 0x01, 0x00, 0x00,                       // Top 480
+      0xFF, 0x03,
   };
   const std::vector<std::uint8_t> block = WriteBlock(form1);
   const auto [count, at] = Occurrences(block, expected);
@@ -125,9 +125,7 @@ TEST(StoredFormBlock, SmallScreenWritesExactlyTheSmallBlock) {
   }
 }
 
-TEST(StoredFormBlock, SmallBlockReadsAsSmallScreen) {
-  EXPECT_EQ(ReadBlock(kSmallBlock), SmallScreen());
-}
+TEST(StoredFormBlock, SmallBlockReadsAsSmallScreen) { EXPECT_EQ(ReadBlock(kSmallBlock), SmallScreen()); }
 
 TEST(StoredFormBlock, EndsWithFfTwoFourAndIsEightyNineBytesLongerThanItsRemainingLength) {
   const std::vector<std::uint8_t> block = WriteBlock(testing::EveryPropertyScreen());

@@ -148,7 +148,7 @@ TEST_F(ProgramTest, TheVersionMessageCanBeShownAgainAndAgainChangingNothing) {
 
 TEST_F(ProgramTest, ThePictureTakesClicksWhereHiddenButtonsStoodAndOverTheLabels) {
   Started();
-  forms.ClickAt(Form1, 230, 250);  // the three labels' spot, under the picture box
+  forms.ClickAt(Form1, 230, 250);         // the three labels' spot, under the picture box
   forms.ClickControl(Form1, "Command1");  // "Enter" hides itself
   forms.ClearLog();
   forms.ClickAt(Form1, 228, 436);  // where "Enter" stood

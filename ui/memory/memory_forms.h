@@ -63,9 +63,9 @@ class MemoryForms : public FormsLayer {
   int CreateCount(int screen) const;
 
   // Input, as a user gives it. Each returns once the event (if any) is handled.
-  void ClickAt(int screen, int x, int y);           // client pixels
+  void ClickAt(int screen, int x, int y);                     // client pixels
   void ClickControl(int screen, const std::string& control);  // at its centre
-  void PressTab(bool forward = true);               // on the active screen
+  void PressTab(bool forward = true);                         // on the active screen
   void PressSpace();
   void PressEnter();
   void AdvanceClock(int milliseconds);

@@ -60,8 +60,8 @@ HFONT FontCache::Get(const Font& font) {
   }
 
   HFONT handle = CreateFontA(FontHeightPixels(font.size, dpi_), 0, 0, 0, font.weight, font.italic, font.underline,
-                             font.strikethrough, static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+                             font.strikethrough, static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
   if (handle == nullptr) throw FormsError("cannot create the font " + font.face + ": " + LastErrorMessage());
   fonts_[key] = handle;
   return handle;

@@ -70,8 +70,7 @@ void FormWindow::CreateControl(int index, int dpi, FontCache& fonts) {
       // The graphical style paints its own face in its BackColor.
       DWORD kind = d.style.value_or(0) == 1 ? BS_OWNERDRAW : BS_PUSHBUTTON;
       c.window = CreateWindowExA(0, "BUTTON", d.caption.value_or("").c_str(), WS_CHILD | WS_CLIPSIBLINGS | kind | shown,
-                                 r.left, r.top, r.Width(), r.Height(), window_, id, GetModuleHandleA(nullptr),
-                                 nullptr);
+                                 r.left, r.top, r.Width(), r.Height(), window_, id, GetModuleHandleA(nullptr), nullptr);
       c.font = d.font ? fonts.Get(*d.font) : defaultFont_;
       break;
     }

@@ -27,7 +27,8 @@ class ComPtr {
 };
 
 void Check(HRESULT result, const char* step, const std::string& what) {
-  if (FAILED(result)) throw FormsError("cannot decode the picture of " + what + " (" + step + "): " + HresultMessage(result));
+  if (FAILED(result))
+    throw FormsError("cannot decode the picture of " + what + " (" + step + "): " + HresultMessage(result));
 }
 
 }  // namespace
@@ -65,8 +66,7 @@ Image DecodeImage(std::span<const std::uint8_t> file, const std::string& what) {
         "imaging factory", what);
   ComPtr<IWICStream> stream;
   Check(factory->CreateStream(&stream), "stream", what);
-  Check(stream->InitializeFromMemory(const_cast<BYTE*>(file.data()), static_cast<DWORD>(file.size())), "stream",
-        what);
+  Check(stream->InitializeFromMemory(const_cast<BYTE*>(file.data()), static_cast<DWORD>(file.size())), "stream", what);
   ComPtr<IWICBitmapDecoder> decoder;
   Check(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder), "decoder",
         what);
@@ -86,7 +86,8 @@ Image DecodeImage(std::span<const std::uint8_t> file, const std::string& what) {
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr) throw FormsError("cannot make a bitmap for the picture of " + what + ": " + LastErrorMessage());
+  if (bitmap == nullptr)
+    throw FormsError("cannot make a bitmap for the picture of " + what + ": " + LastErrorMessage());
   Image image(bitmap, static_cast<int>(width), static_cast<int>(height));
   UINT stride = width * 4;
   Check(pixels->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)), "pixels", what);

@@ -1,5 +1,3 @@
-#include "ui/win32/win32_forms_impl.h"
-
 #include <objbase.h>
 
 #include <exception>
@@ -8,6 +6,7 @@
 #include "ui/stored_form.h"
 #include "ui/win32/picture_box.h"
 #include "ui/win32/system_error.h"
+#include "ui/win32/win32_forms_impl.h"
 
 namespace tavernix {
 
@@ -36,9 +35,9 @@ void RegisterFormClass() {
   windowClass.hInstance = GetModuleHandleA(nullptr);
   // The program's icon group, number 1: the window icon of every framed screen.
   windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCEA(1));
-  windowClass.hIconSm = static_cast<HICON>(
-      LoadImageA(windowClass.hInstance, MAKEINTRESOURCEA(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  windowClass.hIconSm =
+      static_cast<HICON>(LoadImageA(windowClass.hInstance, MAKEINTRESOURCEA(1), IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.lpszClassName = FormWindow::kClassName;
   if (RegisterClassExA(&windowClass) == 0) throw FormsError("cannot register the screen class: " + LastErrorMessage());

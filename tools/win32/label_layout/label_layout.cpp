@@ -2,6 +2,8 @@
 // screens draw them (same fonts, same stand-in faces, same line breaking) and
 // prints the lines as JSON, so that tests can check line starts with the
 // fonts that Windows or Wine really has.
+#include "ui/win32/label_layout.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +13,6 @@
 #include "ui/geometry.h"
 #include "ui/stored_form.h"
 #include "ui/win32/fonts.h"
-#include "ui/win32/label_layout.h"
 
 using namespace tavernix;
 
@@ -54,11 +55,12 @@ int main() {
         widths += (widths.empty() ? "" : ", ") + std::to_string(size.cx);
       }
       SelectObject(screenDc, old);
-      std::printf("%s{\"screen\": %s, \"label\": %s, \"face\": %s, \"width\": %d, \"height\": %d, \"line_height\": %d, "
-                  "\"ascent\": %ld, \"fixed_pitch\": %s, \"widths\": [%s], \"lines\": [",
-                  first ? "" : ",\n", Json(screen.name).c_str(), Json(control.name).c_str(), Json(face).c_str(),
-                  rect.Width(), rect.Height(), win32::LineHeight(screenDc, font), metrics.tmAscent,
-                  (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? "false" : "true", widths.c_str());
+      std::printf(
+          "%s{\"screen\": %s, \"label\": %s, \"face\": %s, \"width\": %d, \"height\": %d, \"line_height\": %d, "
+          "\"ascent\": %ld, \"fixed_pitch\": %s, \"widths\": [%s], \"lines\": [",
+          first ? "" : ",\n", Json(screen.name).c_str(), Json(control.name).c_str(), Json(face).c_str(), rect.Width(),
+          rect.Height(), win32::LineHeight(screenDc, font), metrics.tmAscent,
+          (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? "false" : "true", widths.c_str());
       for (std::size_t i = 0; i < lines.size(); ++i) std::printf("%s%s", i ? ", " : "", Json(lines[i]).c_str());
       std::printf("]}");
       first = false;

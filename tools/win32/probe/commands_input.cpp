@@ -21,9 +21,9 @@ constexpr DWORD kPollMs = 5;
 void Send(INPUT* inputs, UINT count, const char* what) {
   UINT sent = SendInput(count, inputs, sizeof(INPUT));
   if (sent != count)
-    throw Failure(DescribeError(std::string("sending ") + what + " (" + std::to_string(sent) + " of " +
-                                    std::to_string(count) + " events went)",
-                                GetLastError()));
+    throw Failure(DescribeError(
+        std::string("sending ") + what + " (" + std::to_string(sent) + " of " + std::to_string(count) + " events went)",
+        GetLastError()));
 }
 
 // Absolute mouse coordinates run 0..65535 across the primary screen; the
@@ -69,9 +69,9 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"TAB", VK_TAB},     {"SPACE", VK_SPACE}, {"RETURN", VK_RETURN}, {"ENTER", VK_RETURN},
-    {"ESCAPE", VK_ESCAPE}, {"ESC", VK_ESCAPE}, {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},
-    {"UP", VK_UP},       {"DOWN", VK_DOWN},   {"F4", VK_F4},         {"BACK", VK_BACK},
+    {"TAB", VK_TAB},       {"SPACE", VK_SPACE}, {"RETURN", VK_RETURN}, {"ENTER", VK_RETURN},
+    {"ESCAPE", VK_ESCAPE}, {"ESC", VK_ESCAPE},  {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},
+    {"UP", VK_UP},         {"DOWN", VK_DOWN},   {"F4", VK_F4},         {"BACK", VK_BACK},
 };
 
 WORD VirtualKeyOf(const std::string& text) {

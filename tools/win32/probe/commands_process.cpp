@@ -118,8 +118,8 @@ void LaunchUntilVisible(const Args& args, Json& out) {
     }
     DWORD exitCode = 0;
     if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0 && GetExitCodeProcess(process.get(), &exitCode))
-      throw Failure(args[0] + " ended with status " + std::to_string(exitCode) + " before showing a window captioned \"" +
-                    args[1] + "\"");
+      throw Failure(args[0] + " ended with status " + std::to_string(exitCode) +
+                    " before showing a window captioned \"" + args[1] + "\"");
     if (clock.ElapsedMs() > static_cast<double>(timeoutMs))
       throw Failure("no visible window captioned \"" + args[1] + "\" after " + std::to_string(timeoutMs) +
                     " ms; the program (pid " + std::to_string(started.dwProcessId) +

@@ -78,8 +78,8 @@ void CloseWindow(const Args& args, Json& out) {
   std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
   HWND window = FindByCaption(windows, FromUtf8(args[0]));
   if (!window)
-    throw Failure("no visible window captioned \"" + args[0] + "\" to close; visible windows: " +
-                  QuotedCaptions(windows));
+    throw Failure("no visible window captioned \"" + args[0] +
+                  "\" to close; visible windows: " + QuotedCaptions(windows));
   if (!PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0))
     throw Failure(DescribeError("posting the close command", GetLastError()));
   out.BeginObject().Key("closed").Int(reinterpret_cast<INT_PTR>(window)).EndObject();

@@ -41,7 +41,8 @@ constexpr Command kCommands[] = {
     {"key", "key <vk> [shift] [ctrl] [alt]   press and release a key (TAB, SPACE, RETURN, ... or a number)",
      probe::Key},
     {"desktop", "desktop   screen size, dpi, work area, cursor and foreground window", probe::Desktop},
-    {"text-metrics", "text-metrics <face> <height> <weight> <text> [charset]   the font the system picks, and the text's extent",
+    {"text-metrics",
+     "text-metrics <face> <height> <weight> <text> [charset]   the font the system picks, and the text's extent",
      probe::TextMetrics},
 };
 

@@ -38,9 +38,8 @@ std::vector<HWND> TopLevelWindowsOf(ImageMatcher& program, Visibility which) {
 }
 
 std::vector<HWND> TopLevelWindowsOfProcess(DWORD pid, Visibility which) {
-  return TopLevelWindowsWhere([&](HWND window) {
-    return (which == Visibility::All || IsWindowVisible(window)) && ProcessOf(window) == pid;
-  });
+  return TopLevelWindowsWhere(
+      [&](HWND window) { return (which == Visibility::All || IsWindowVisible(window)) && ProcessOf(window) == pid; });
 }
 
 namespace {

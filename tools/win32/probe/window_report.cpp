@@ -120,8 +120,9 @@ void WriteWindow(Json& out, HWND window, int z) {
   out.Key("style").Int(style);
   out.Key("exstyle").Int(exstyle);
   out.Key("has_caption").Bool((style & WS_CAPTION) == WS_CAPTION);
-  out.Key("has_border").Bool((style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) ||
-                             (exstyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)));
+  out.Key("has_border")
+      .Bool((style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) ||
+            (exstyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)));
   out.Key("has_sysmenu").Bool(style & WS_SYSMENU);
   out.Key("sizable").Bool(style & WS_THICKFRAME);
   out.Key("popup").Bool(style & WS_POPUP);
@@ -136,7 +137,8 @@ void WriteWindow(Json& out, HWND window, int z) {
   out.Key("active").Bool(haveGui && gui.hwndActive == window);
   out.Key("focus");
   WriteFocus(out, window, haveGui ? gui.hwndFocus : nullptr);
-  if (!haveGui) out.Key("focus_error").String(DescribeError("asking the window's thread for its focus", GetLastError()));
+  if (!haveGui)
+    out.Key("focus_error").String(DescribeError("asking the window's thread for its focus", GetLastError()));
   out.Key("children");
   WriteChildren(out, window, haveGui ? gui.hwndFocus : nullptr);
   out.EndObject();
