@@ -5,7 +5,6 @@
 namespace tavernix {
 
 inline constexpr const char* kApplicationTitle = "tavernix";
-inline constexpr const char* kExecutableName = "tavernix";
 inline constexpr const char* kVersionMessage = "Tavernix Version 1.1";
 
 }  // namespace tavernix

@@ -35,8 +35,6 @@ class Program final : public EventSink {
   // raised goes to the forms layer as unhandled and ends the program.
   void Raise(int screen, const std::string& control, Event event) override;
 
-  bool Exists(int screen) const { return created_.at(screen); }
-
  private:
   template <typename Body>
   void Guarded(Body body);
