@@ -26,6 +26,9 @@ void KillProgram(const Args& args, Json& out);
 void ProcessStats(const Args& args, Json& out);
 // click <x> <y>
 void Click(const Args& args, Json& out);
+// click-then-wait <x> <y> <caption> <timeout-ms> [exe-name]: the time from the
+// press until a window of the program with that caption is visible.
+void ClickThenWait(const Args& args, Json& out);
 // key <vk> [shift] [ctrl] [alt]
 void Key(const Args& args, Json& out);
 // desktop: screen size, dpi, work area, double-click limits, cursor, foreground.

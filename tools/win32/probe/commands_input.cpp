@@ -1,10 +1,11 @@
-// click, key: input as a user gives it, through SendInput.
+// click, click-then-wait, key: input as a user gives it, through SendInput.
 #include <cctype>
 
 #include "commands.h"
 #include "failure.h"
 #include "stopwatch.h"
 #include "text.h"
+#include "window_list.h"
 
 namespace probe {
 
@@ -99,39 +100,88 @@ INPUT KeyEvent(WORD vk, bool up) {
   return input;
 }
 
+// A left click at a desktop pixel: the pointer is moved there and left to
+// settle, and the press and release wait for Press().
+class PreparedClick {
+ public:
+  PreparedClick(const std::string& xText, const std::string& yText) {
+    x_ = static_cast<int>(ParseNumber(xText, "x"));
+    y_ = static_cast<int>(ParseNumber(yText, "y"));
+    int width = GetSystemMetrics(SM_CXSCREEN);
+    int height = GetSystemMetrics(SM_CYSCREEN);
+    if (x_ < 0 || y_ < 0 || x_ >= width || y_ >= height)
+      throw UsageError("(" + xText + ", " + yText + ") lies outside the " + std::to_string(width) + "x" +
+                       std::to_string(height) + " screen");
+    for (INPUT& event : mouse_) {
+      event.type = INPUT_MOUSE;
+      event.mi.dx = Normalized(x_, width);
+      event.mi.dy = Normalized(y_, height);
+    }
+    mouse_[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    // The press and the release carry the place too, so they land there even
+    // if the pointer has been put back meanwhile.
+    mouse_[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    mouse_[2].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+    Send(&mouse_[0], 1, "the pointer move");
+    settled_ = WaitForPointerAt(x_, y_, mouse_[0]);
+  }
+
+  void Press() { Send(&mouse_[1], 2, "the button press"); }
+
+  void WriteFacts(Json& out) const {
+    out.Key("x").Int(x_);
+    out.Key("y").Int(y_);
+    out.Key("settle_ms").Double(settled_.elapsedMs);
+    out.Key("pointer_put_back").Int(settled_.timesPutBack);
+  }
+
+ private:
+  int x_ = 0;
+  int y_ = 0;
+  INPUT mouse_[3]{};
+  PointerSettling settled_;
+};
+
 }  // namespace
 
 void Click(const Args& args, Json& out) {
   if (args.size() != 2) throw UsageError("click takes two arguments");
-  int x = static_cast<int>(ParseNumber(args[0], "x"));
-  int y = static_cast<int>(ParseNumber(args[1], "y"));
-  int width = GetSystemMetrics(SM_CXSCREEN);
-  int height = GetSystemMetrics(SM_CYSCREEN);
-  if (x < 0 || y < 0 || x >= width || y >= height)
-    throw UsageError("(" + args[0] + ", " + args[1] + ") lies outside the " + std::to_string(width) + "x" +
-                     std::to_string(height) + " screen");
-
-  INPUT mouse[3]{};
-  for (INPUT& event : mouse) {
-    event.type = INPUT_MOUSE;
-    event.mi.dx = Normalized(x, width);
-    event.mi.dy = Normalized(y, height);
-  }
-  mouse[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  // The press and the release carry the place too, so they land there even
-  // if the pointer has been put back meanwhile.
-  mouse[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-  mouse[2].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-
-  Send(&mouse[0], 1, "the pointer move");
-  PointerSettling settled = WaitForPointerAt(x, y, mouse[0]);
-  Send(&mouse[1], 2, "the button press");
+  PreparedClick click(args[0], args[1]);
+  click.Press();
   out.BeginObject();
-  out.Key("x").Int(x);
-  out.Key("y").Int(y);
-  out.Key("settle_ms").Double(settled.elapsedMs);
-  out.Key("pointer_put_back").Int(settled.timesPutBack);
+  click.WriteFacts(out);
   out.EndObject();
+}
+
+void ClickThenWait(const Args& args, Json& out) {
+  if (args.size() < 4 || args.size() > 5) throw UsageError("click-then-wait takes four or five arguments");
+  std::wstring caption = FromUtf8(args[2]);
+  long long timeoutMs = ParseNumber(args[3], "timeout-ms");
+  ImageMatcher matcher(FromUtf8(args.size() == 5 ? args[4] : "tavernix.exe"));
+  PreparedClick click(args[0], args[1]);
+  // Timed from the press: the pointer's settling is not the program's doing.
+  Stopwatch clock;
+  click.Press();
+  while (true) {
+    std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
+    for (HWND window : windows) {
+      if (WindowText(window) != caption) continue;
+      out.BeginObject();
+      out.Key("elapsed_ms").Double(clock.ElapsedMs());
+      out.Key("hwnd").Int(reinterpret_cast<INT_PTR>(window));
+      click.WriteFacts(out);
+      out.EndObject();
+      return;
+    }
+    if (clock.ElapsedMs() > static_cast<double>(timeoutMs)) {
+      std::string shown;
+      for (HWND window : windows) shown += (shown.empty() ? "\"" : ", \"") + ToUtf8(WindowText(window)) + "\"";
+      throw Failure("no visible window of " + ToUtf8(matcher.ExeName()) + " captioned \"" + args[2] + "\" " +
+                    std::to_string(timeoutMs) + " ms after the click; visible windows: " +
+                    (shown.empty() ? "none" : shown));
+    }
+    Sleep(1);
+  }
 }
 
 void Key(const Args& args, Json& out) {
