@@ -74,8 +74,6 @@ class RandomRunner:
         self.keys = 0
         self.version_messages = 0
         self.tries_at_box = 0
-        self.boxes_left_behind = 0
-        self.unseen_box_noted = False
         self.screens_seen = set()
         self.most_windows = 0
         self.highest_peak = 0
@@ -122,8 +120,8 @@ class RandomRunner:
         box = checks.version_box(self.shown)
         if box is None:
             self.tries_at_box = 0
-            self.unseen_box_noted = False
-        elif self.close_version_message(box):
+        else:
+            self.close_version_message(box)
             return
         if self.random.random() < KEY_SHARE:
             self.press(self.random.choice(KEYS))
@@ -140,21 +138,16 @@ class RandomRunner:
         self.desktop.click(x, y)
 
     def close_version_message(self, box):
-        """Closes the version message as a user would, if a user can see it:
-        with Return when it is in front, else with a click on its OK button.
-        The title screen's timer can bring the next screen in front of the box
-        and over it; then nobody sees it, and the run goes on (False)."""
+        """Closes the version message as a user would: with Return when it is
+        in front, else with a click on its OK button. Nothing may cover it:
+        while it is open no screen opens and no click reaches a screen."""
         ok = next((c for c in box["children"] if c["class"].lower() == "button" and c["text"] == "OK"), None)
         if ok is None:
             self.fail(f"the version message has no OK button: {box['children']}")
         x, y = (ok["rect"]["left"] + ok["rect"]["right"]) // 2, (ok["rect"]["top"] + ok["rect"]["bottom"]) // 2
         above = checks.covers(self.shown, box, x, y)
         if above is not None and not box["foreground"]:
-            if not self.unseen_box_noted:
-                self.unseen_box_noted = True
-                self.boxes_left_behind += 1
-                self.history.append(f"(the version message lies behind {above['caption']!r}, unseen)")
-            return False
+            self.fail(f"the version message lies behind {above['caption']!r}, where nobody can see it")
         self.tries_at_box += 1
         if self.tries_at_box > MOST_TRIES_AT_A_BOX:
             self.fail(f"the version message is still open after {MOST_TRIES_AT_A_BOX} tries to close it")
@@ -164,7 +157,6 @@ class RandomRunner:
             self.history.append(f"event {self.event}: click at ({x}, {y}) on OK of the version message")
             self.clicks += 1
             self.desktop.click(x, y)
-        return True
 
     def press(self, key, why=""):
         self.history.append(f"event {self.event}: key {key}" + (f" ({why})" if why else ""))
@@ -258,8 +250,7 @@ class RandomRunner:
         limit = int(self.first_stats["working_set_bytes"] * checks.WORKING_SET_GROWTH_LIMIT)
         return (f"random run, seed {self.seed}: {self.events} events ({self.clicks} clicks, {self.keys} keys) in "
                 f"{seconds:.0f} s; {self.runs} program runs ({self.runs - 1} restarts), {self.ends} ended with "
-                f"status 0; {self.version_messages} version messages, "
-                f"{self.boxes_left_behind} of them left behind a screen\n"
+                f"status 0; {self.version_messages} version messages\n"
                 f"  screens seen, {len(seen)} of {checks.SCREENS}: {', '.join(repr(s) for s in seen)}\n"
                 f"  most windows {self.most_windows} (limit {checks.MOST_WINDOWS}); highest peak working set "
                 f"{self.highest_peak // 1024} KiB (limit {limit // 1024} KiB, "

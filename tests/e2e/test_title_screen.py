@@ -88,6 +88,20 @@ class TitleScreen(harness.WineTestCase):
         self.assertEqual(sorted(visible_children(title)), sorted(FOUR_BUTTONS + [""]))
         self.assertEqual(self.desktop.visible_captions(), [P.TITLE])
 
+    def test_the_hand_over_waits_while_the_version_message_is_open(self):
+        title = self.open_title()
+        self.desktop.key("space")  # "Enter": the second starts
+        self.desktop.click_control(title, *P.TITLE_LABELS)
+        self.desktop.wait_for(self.message_box, what="the version message")
+        time.sleep(1.5)
+        self.assertEqual(sorted(self.desktop.visible_captions()), sorted([P.TITLE, "tavernix"]),
+                         "no screen opens behind the open message")
+        self.desktop.click_control(title, *P.EXIT)  # the screens take no click while it is open
+        self.assertTrue(self.desktop.is_running())
+        self.desktop.key("Return")
+        self.desktop.wait_for(lambda: self.desktop.visible_captions() == [P.FORM2], timeout=3,
+                              what="the hand-over right after the message is closed")
+
     def test_the_overlap_of_two_small_buttons_goes_to_the_right_hand_one(self):
         title = self.open_title()
         ox, oy = origin(title)

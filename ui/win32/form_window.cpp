@@ -242,6 +242,7 @@ LRESULT FormWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawGraphicalButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_TIMER: {
+      if (layer_.DeferTick(window_, wParam)) return 0;
       int index = static_cast<int>(wParam) - 1;
       if (index >= 0 && index < static_cast<int>(controls_.size()) && controls_[index].timerRunning) {
         Raise(index, Event::Timer);

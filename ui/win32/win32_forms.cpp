@@ -1,5 +1,6 @@
 #include <objbase.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "ui/forms_error.h"
@@ -119,10 +120,22 @@ Status Win32Forms::SetTimerEnabled(int screen, const std::string& timer, bool en
 }
 
 void Win32Forms::ShowMessageBox(const std::string& text) {
-  // Owned by the screen in front, so that it stays above it; no icon.
-  HWND owner = GetActiveWindow();
-  if (FindByWindow(owner) == nullptr) owner = nullptr;
-  MessageBoxA(owner, text.c_str(), title_.c_str(), MB_OK | MB_APPLMODAL);
+  // Application-modal: every screen is disabled until the box is closed, so no
+  // click reaches a handler meanwhile; no icon.
+  messageBoxOpen_ = true;
+  MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
+  messageBoxOpen_ = false;
+  for (const auto& [window, timerId] : deferredTicks_) PostMessageA(window, WM_TIMER, timerId, 0);
+  deferredTicks_.clear();
+}
+
+bool Win32Forms::DeferTick(HWND window, UINT_PTR timerId) {
+  if (!messageBoxOpen_) return false;
+  std::pair<HWND, UINT_PTR> tick{window, timerId};
+  if (std::find(deferredTicks_.begin(), deferredTicks_.end(), tick) == deferredTicks_.end()) {
+    deferredTicks_.push_back(tick);
+  }
+  return true;
 }
 
 void Win32Forms::End() { ExitProcess(0); }

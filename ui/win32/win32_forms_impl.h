@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/win32/fonts.h"
 #include "ui/win32/form_window.h"
@@ -34,6 +36,11 @@ class Win32Forms final : public WindowSystemForms {
   void Deliver(int screen, const std::string& control, Event event);
   void CloseRequested(FormWindow& screen);
 
+  // While the message box is open no tick is delivered: a tick that falls due
+  // then comes right after the box is closed, once the handler that opened it
+  // has returned.
+  bool DeferTick(HWND window, UINT_PTR timerId);
+
  private:
   FormWindow* Find(int screen) const;
   FormWindow* FindByWindow(HWND window) const;
@@ -43,6 +50,8 @@ class Win32Forms final : public WindowSystemForms {
   int dpi_ = 96;
   std::unique_ptr<FontCache> fonts_;
   std::array<std::unique_ptr<FormWindow>, 14> screens_;
+  bool messageBoxOpen_ = false;
+  std::vector<std::pair<HWND, UINT_PTR>> deferredTicks_;
 };
 
 }  // namespace tavernix::win32
