@@ -118,6 +118,29 @@ class GuideRoad(harness.WineTestCase):
         # The party covers the bamboo room and the place of the closing text.
         self.assertLess(shows_picture_at(shot, PARTY, inner, [(30, 30), (300, 200), (560, 360), (200, 365)]), 12)
 
+    def test_the_closing_reveal_and_the_end_by_keyboard(self):
+        form11 = walk_to(self.desktop, P.FORM11)
+        self.assertEqual(focus_of(form11), ("TavernixPictureBox", ""))
+        self.desktop.key("Tab")
+        self.assertEqual(focus_of(self.desktop.window(P.FORM11)), ("Button", "A button."))
+        self.desktop.key("space")
+        form11 = self.desktop.wait_for(
+            lambda: (w := self.desktop.window(P.FORM11))
+            and child(w, "Thanks for reading the Restaurants Tavernix. ")["visible"] and w, what="the reveal")
+        # "A button." hid itself while it had the focus: the focus went on to the
+        # next that could take it then, the covered bamboo room; Tab then runs over
+        # the closing picture to the closing button.
+        self.assertEqual(focus_of(form11)[0], "TavernixPictureBox")
+        self.assertEqual(form11["focus"]["rect"]["width"], px(P.BAMBOO_PICTURE[2]))
+        self.desktop.key("Tab")
+        focus = self.desktop.window(P.FORM11)["focus"]
+        self.assertEqual((focus["class"], focus["rect"]["width"]), ("TavernixPictureBox", px(P.CLOSING_PICTURE[2])))
+        self.desktop.key("Tab")
+        self.assertEqual(focus_of(self.desktop.window(P.FORM11)),
+                         ("Button", "Thanks for reading the Restaurants Tavernix. "))
+        self.desktop.key("space")
+        self.assertEqual(self.desktop.wait_exit(5), 0)
+
     def test_focus_starts_where_each_screen_says_and_keys_move_on(self):
         form2 = walk_to(self.desktop, P.FORM2)
         self.assertEqual(focus_of(form2), ("TavernixPictureBox", ""))
