@@ -272,8 +272,9 @@ LRESULT FormWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
         if (int focused = FocusedIndex(); focused >= 0) savedFocus_ = focused;
       } else if (savedFocus_ >= 0 && controls_[savedFocus_].view.visible) {
         SetFocus(controls_[savedFocus_].window);
+        return 0;
       }
-      return 0;
+      break;  // the window system's own handling gives the screen itself the focus
     case WM_SETFOCUS:
       if (savedFocus_ >= 0 && controls_[savedFocus_].view.visible) SetFocus(controls_[savedFocus_].window);
       return 0;
