@@ -43,8 +43,7 @@ def draw(size):
 
 
 def _lawn(scene):
-    w, h = scene.image.size
-    scene.image.paste(textures.grass((w // 3, h // 3), (70, 150, 55)).resize((w, h)))
+    textures.cover_with_grass(scene, (70, 150, 55))
 
 
 def _walls(scene):

@@ -44,8 +44,7 @@ def draw(size):
 
 
 def _lawn_beyond(scene):
-    w, h = scene.image.size
-    scene.image.paste(textures.grass((w // 3, h // 3), (30, 62, 32)).resize((w, h)))
+    textures.cover_with_grass(scene, (30, 62, 32))
 
 
 def _walls(scene):

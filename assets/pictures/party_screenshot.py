@@ -70,8 +70,7 @@ def draw(size):
 
 
 def _surroundings(scene):
-    w, h = scene.image.size
-    scene.image.paste(textures.grass((w // 3, h // 3), (26, 52, 30)).resize((w, h)))
+    textures.cover_with_grass(scene, (26, 52, 30))
 
 
 def _walls(scene):

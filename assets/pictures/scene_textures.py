@@ -130,6 +130,13 @@ def grass(size, colour, seed=5):
     return picture
 
 
+def cover_with_grass(scene, colour):
+    """Lays a lawn under the whole scene, drawn at a third of its size and
+    enlarged: what shows through open frames and beyond fences."""
+    w, h = scene.image.size
+    scene.image.paste(grass((w // 3, h // 3), colour).resize((w, h)))
+
+
 def clouded(size, colour, spread=0.25, cell=30, seed=6):
     """A plain colour made less flat: concrete, paving, plaster."""
     noise = smooth_noise(size, cell, seed)

@@ -41,8 +41,7 @@ def draw(size):
 
 
 def _sky_and_lawn(scene):
-    w, h = scene.image.size
-    scene.image.paste(textures.grass((w // 3, h // 3), (50, 110, 45)).resize((w, h)))
+    textures.cover_with_grass(scene, (50, 110, 45))
 
 
 def _paving():
