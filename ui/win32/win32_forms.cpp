@@ -46,6 +46,10 @@ void RegisterFormClass() {
 
 std::string ScreenName(int screen) { return "Form" + std::to_string(screen); }
 
+// A step on a screen that was never created: the program refers to screens
+// only through their slots, so this would be a fault of ours.
+Status NotCreated(int screen) { return Status::Failed(ScreenName(screen) + " does not exist"); }
+
 }  // namespace
 
 Win32Forms::Win32Forms(const char* applicationTitle) : title_(applicationTitle) {
@@ -100,23 +104,23 @@ FormWindow* Win32Forms::FindByWindow(HWND window) const {
 
 Status Win32Forms::Show(int screen) {
   FormWindow* form = Find(screen);
-  return form ? form->Show() : Status::Failed(ScreenName(screen) + " does not exist");
+  return form ? form->Show() : NotCreated(screen);
 }
 
 Status Win32Forms::SetScreenVisible(int screen, bool visible) {
   if (visible) return Show(screen);
   FormWindow* form = Find(screen);
-  return form ? form->Hide() : Status::Failed(ScreenName(screen) + " does not exist");
+  return form ? form->Hide() : NotCreated(screen);
 }
 
 Status Win32Forms::SetControlVisible(int screen, const std::string& control, bool visible) {
   FormWindow* form = Find(screen);
-  return form ? form->SetControlVisible(control, visible) : Status::Failed(ScreenName(screen) + " does not exist");
+  return form ? form->SetControlVisible(control, visible) : NotCreated(screen);
 }
 
 Status Win32Forms::SetTimerEnabled(int screen, const std::string& timer, bool enabled) {
   FormWindow* form = Find(screen);
-  return form ? form->SetTimerEnabled(timer, enabled) : Status::Failed(ScreenName(screen) + " does not exist");
+  return form ? form->SetTimerEnabled(timer, enabled) : NotCreated(screen);
 }
 
 void Win32Forms::ShowMessageBox(const std::string& text) {
