@@ -18,6 +18,8 @@ void ListWindows(const Args& args, Json& out);
 void WaitWindow(const Args& args, Json& out);
 // close <caption> [exe-name]: what the close box of the title bar does.
 void CloseWindow(const Args& args, Json& out);
+// resize <caption> <width> <height> [exe-name]: the window's outer size.
+void ResizeWindow(const Args& args, Json& out);
 // launch-until-visible <exe-path> <caption> <timeout-ms>
 void LaunchUntilVisible(const Args& args, Json& out);
 // kill <exe-name>

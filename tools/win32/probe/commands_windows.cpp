@@ -85,4 +85,22 @@ void CloseWindow(const Args& args, Json& out) {
   out.BeginObject().Key("closed").Int(reinterpret_cast<INT_PTR>(window)).EndObject();
 }
 
+// The size a border drag ends at, given at once: Wine's own sizing loop follows
+// a pointer that it moves itself, and under Xvfb that pointer sometimes jumps
+// back, so a drag or the keyboard's Size command ends at a size nobody chose.
+void ResizeWindow(const Args& args, Json& out) {
+  if (args.size() < 3 || args.size() > 4) throw UsageError("resize takes three or four arguments");
+  int width = static_cast<int>(ParseNumber(args[1], "width"));
+  int height = static_cast<int>(ParseNumber(args[2], "height"));
+  ImageMatcher matcher(FromUtf8(args.size() == 4 ? args[3] : kDefaultProgram));
+  std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
+  HWND window = FindByCaption(windows, FromUtf8(args[0]));
+  if (!window)
+    throw Failure("no visible window captioned \"" + args[0] +
+                  "\" to resize; visible windows: " + QuotedCaptions(windows));
+  if (!SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
+    throw Failure(DescribeError("resizing the window", GetLastError()));
+  out.BeginObject().Key("resized").Int(reinterpret_cast<INT_PTR>(window)).EndObject();
+}
+
 }  // namespace probe

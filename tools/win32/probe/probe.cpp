@@ -31,6 +31,8 @@ constexpr Command kCommands[] = {
     {"wait-window", "wait-window <caption> <timeout-ms> [exe-name]   until a visible window has that exact caption",
      probe::WaitWindow},
     {"close", "close <caption> [exe-name]   what the close box of the title bar does", probe::CloseWindow},
+    {"resize", "resize <caption> <width> <height> [exe-name]   set the outer size of that window",
+     probe::ResizeWindow},
     {"launch-until-visible",
      "launch-until-visible <exe-path> <caption> <timeout-ms>   start it, time it until that window shows",
      probe::LaunchUntilVisible},
