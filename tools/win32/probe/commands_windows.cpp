@@ -1,4 +1,4 @@
-// windows, wait-window, close: the top-level windows of a program.
+// windows, wait-window, close, resize: the top-level windows of a program.
 #include "commands.h"
 #include "failure.h"
 #include "stopwatch.h"
@@ -23,6 +23,18 @@ HWND FindByCaption(const std::vector<HWND>& windows, const std::wstring& caption
   for (HWND window : windows)
     if (WindowText(window) == caption) return window;
   return nullptr;
+}
+
+// The visible window of `program` with exactly this caption; fails naming what
+// it was wanted for and which windows are visible instead.
+HWND VisibleWindowCaptioned(const std::string& caption, const std::string& program, const char* purpose) {
+  ImageMatcher matcher(FromUtf8(program));
+  std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
+  HWND window = FindByCaption(windows, FromUtf8(caption));
+  if (!window)
+    throw Failure("no visible window captioned \"" + caption + "\" to " + purpose +
+                  "; visible windows: " + QuotedCaptions(windows));
+  return window;
 }
 
 }  // namespace
@@ -74,12 +86,7 @@ void WaitWindow(const Args& args, Json& out) {
 
 void CloseWindow(const Args& args, Json& out) {
   if (args.empty() || args.size() > 2) throw UsageError("close takes one or two arguments");
-  ImageMatcher matcher(FromUtf8(args.size() == 2 ? args[1] : kDefaultProgram));
-  std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
-  HWND window = FindByCaption(windows, FromUtf8(args[0]));
-  if (!window)
-    throw Failure("no visible window captioned \"" + args[0] +
-                  "\" to close; visible windows: " + QuotedCaptions(windows));
+  HWND window = VisibleWindowCaptioned(args[0], args.size() == 2 ? args[1] : kDefaultProgram, "close");
   if (!PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0))
     throw Failure(DescribeError("posting the close command", GetLastError()));
   out.BeginObject().Key("closed").Int(reinterpret_cast<INT_PTR>(window)).EndObject();
@@ -92,12 +99,7 @@ void ResizeWindow(const Args& args, Json& out) {
   if (args.size() < 3 || args.size() > 4) throw UsageError("resize takes three or four arguments");
   int width = static_cast<int>(ParseNumber(args[1], "width"));
   int height = static_cast<int>(ParseNumber(args[2], "height"));
-  ImageMatcher matcher(FromUtf8(args.size() == 4 ? args[3] : kDefaultProgram));
-  std::vector<HWND> windows = TopLevelWindowsOf(matcher, Visibility::VisibleOnly);
-  HWND window = FindByCaption(windows, FromUtf8(args[0]));
-  if (!window)
-    throw Failure("no visible window captioned \"" + args[0] +
-                  "\" to resize; visible windows: " + QuotedCaptions(windows));
+  HWND window = VisibleWindowCaptioned(args[0], args.size() == 4 ? args[3] : kDefaultProgram, "resize");
   if (!SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
     throw Failure(DescribeError("resizing the window", GetLastError()));
   out.BeginObject().Key("resized").Int(reinterpret_cast<INT_PTR>(window)).EndObject();
