@@ -1,6 +1,9 @@
 // What the shared rules need to know of a live control: its class, its place
-// in client pixels, whether it is shown now, and its focus-order number.
+// in client pixels, whether it is shown now, its focus-order number and its
+// name.
 #pragma once
+
+#include <string>
 
 #include "ui/description.h"
 #include "ui/geometry.h"
@@ -12,6 +15,7 @@ struct ControlView {
   Rect rect;
   bool visible = true;
   int tabIndex = 0;
+  std::string name;
 };
 
 // Buttons and picture boxes have windows of their own; labels are painted on

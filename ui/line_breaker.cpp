@@ -27,8 +27,8 @@ std::size_t FittingPrefixEnd(std::string_view text, std::size_t start, std::size
 
 }  // namespace
 
-std::vector<std::string_view> BreakLines(std::string_view text, int width, const MeasureText& measure) {
-  std::vector<std::string_view> lines;
+std::vector<LineSpan> BreakLines(std::string_view text, int width, const MeasureText& measure) {
+  std::vector<LineSpan> lines;
   std::size_t lineStart = 0;
   while (lineStart < text.size()) {
     std::size_t lineEnd = lineStart;  // end of the last word that fits
@@ -52,7 +52,7 @@ std::vector<std::string_view> BreakLines(std::string_view text, int width, const
       }
       break;
     }
-    lines.push_back(text.substr(lineStart, lineEnd - lineStart));
+    lines.push_back({lineStart, lineEnd - lineStart});
     bool brokeInsideWord = lineEnd < text.size() && text[lineEnd] != ' ' && lineEnd > 0 && text[lineEnd - 1] != ' ';
     lineStart = brokeInsideWord ? lineEnd : SkipSpaces(text, lineEnd);
   }

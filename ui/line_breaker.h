@@ -9,6 +9,7 @@
 //  - spaces elsewhere, runs and trailing spaces included, stay as stored.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,16 @@ namespace tavernix {
 // Width in pixels of a piece of text in the label's font.
 using MeasureText = std::function<int(std::string_view)>;
 
-// The lines of `text`, each a view into it, without the spaces at its break.
-std::vector<std::string_view> BreakLines(std::string_view text, int width, const MeasureText& measure);
+// One line of a text: where it starts in the text and how many characters it
+// holds. Offsets rather than views, so that whoever keeps the lines keeps
+// them valid by keeping the text.
+struct LineSpan {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  bool operator==(const LineSpan&) const = default;
+};
+
+// The lines of `text`, without the spaces at each break.
+std::vector<LineSpan> BreakLines(std::string_view text, int width, const MeasureText& measure);
 
 }  // namespace tavernix

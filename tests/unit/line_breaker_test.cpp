@@ -14,7 +14,7 @@ int TenPerChar(std::string_view s) { return static_cast<int>(s.size()) * 10; }
 
 std::vector<std::string> Lines(std::string_view text, int width) {
   std::vector<std::string> lines;
-  for (std::string_view line : BreakLines(text, width, TenPerChar)) lines.emplace_back(line);
+  for (LineSpan span : BreakLines(text, width, TenPerChar)) lines.emplace_back(text.substr(span.start, span.length));
   return lines;
 }
 
@@ -52,8 +52,7 @@ TEST(LineBreaker, RunsOfSpacesSetPhrasesOneUnderAnother) {
 TEST(LineBreaker, ProportionalMeasureIsUsedForTheWholeLine) {
   // Kerning-like measures: the line's width is asked of the whole piece, not summed.
   auto measure = [](std::string_view s) { return static_cast<int>(s.size()) * 10 - (s.size() > 5 ? 15 : 0); };
-  std::vector<std::string_view> lines = BreakLines("abc defg", 70, measure);
-  ASSERT_EQ(lines.size(), 1u);  // 80 - 15 = 65 fits in 70
+  EXPECT_EQ(BreakLines("abc defg", 70, measure), (std::vector<LineSpan>{{0, 8}}));  // 80 - 15 = 65 fits in 70
 }
 
 }  // namespace

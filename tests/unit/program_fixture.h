@@ -1,6 +1,6 @@
 // The whole program on the in-memory forms layer: the real screen tables
-// written as stored blocks (with a stand-in picture file, which the in-memory
-// layer never decodes) and the real handlers.
+// written as stored blocks (with a small stand-in picture, so that the blocks
+// stay small) and the real handlers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,17 +11,18 @@
 
 #include "app/program.h"
 #include "screens/screens.h"
+#include "tests/support/tiny_bmp.h"
 #include "ui/memory/memory_forms.h"
 #include "ui/stored_form.h"
 
 namespace tavernix {
 
 inline std::vector<std::uint8_t> BlockWithStandInPictures(int screen) {
-  static const std::vector<std::uint8_t> kStandInJpeg = {0xFF, 0xD8, 0xFF, 0xD9};
+  static const std::vector<std::uint8_t> kStandIn = TinyBmp(2, 2, 0, 128, 255);
   Screen description = ScreenTable(screen);
-  if (description.picture) description.picture->bytes = kStandInJpeg;
+  if (description.picture) description.picture->bytes = kStandIn;
   for (Control& control : description.controls) {
-    if (control.picture) control.picture->bytes = kStandInJpeg;
+    if (control.picture) control.picture->bytes = kStandIn;
   }
   return WriteBlock(description);
 }

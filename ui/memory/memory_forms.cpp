@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/focus_order.h"
-#include "ui/geometry.h"
 #include "ui/hit_test.h"
-#include "ui/stored_form.h"
+#include "ui/screen_loading.h"
 
 namespace tavernix {
 
@@ -18,22 +16,13 @@ std::string Truth(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void MemoryForms::Create(int screen, std::span<const std::uint8_t> block) {
-  Screen description = ReadBlock(block);
-  LiveScreen& live = screens_[screen];
-  ++live.creations;
-  for (const Control& control : description.controls) {
-    LiveControl c;
-    c.name = control.name;
-    c.view.cls = control.cls;
-    c.view.visible = control.IsVisible();
-    c.view.tabIndex = control.tabIndex.value_or(0);
-    if (control.place) c.view.rect = PixelRect(*control.place, kDpi);
-    c.enabled = control.enabled.value_or(true);
-    c.interval = control.interval.value_or(0);
-    c.due = now_ + c.interval;
-    live.controls.push_back(c);
-  }
   log_.push_back("Create " + FormName(screen));
+  ++creations_[screen];
+  // As on the window system: a screen that cannot be made leaves nothing behind.
+  Screen description = LoadScreen(screen, block);
+  screens_.insert_or_assign(screen, LiveScreen(description));
+  LiveScreen& live = screens_.at(screen);
+  for (std::size_t i = 0; i < live.due.size(); ++i) live.due[i] = now_ + live.state.TimerInterval(static_cast<int>(i));
 }
 
 bool MemoryForms::Fails(const std::string& operation) {
@@ -45,16 +34,17 @@ bool MemoryForms::Fails(const std::string& operation) {
   return true;
 }
 
+MemoryForms::LiveScreen* MemoryForms::Find(int screen) {
+  auto it = screens_.find(screen);
+  return it == screens_.end() ? nullptr : &it->second;
+}
+
 Status MemoryForms::Show(int screen) {
-  if (!Exists(screen)) throw std::logic_error("Show of " + FormName(screen) + " before it was created");
   if (Fails("Show " + FormName(screen))) return Status::Failed("refused by the test");
-  LiveScreen& live = screens_[screen];
-  live.visible = true;
-  if (!live.shownBefore) {
-    live.shownBefore = true;
-    std::vector<ControlView> views = Views(live);
-    live.focus = FirstFocus(views);
-  }
+  LiveScreen* live = Find(screen);
+  if (live == nullptr) return ScreenMissing(screen);
+  live->visible = true;
+  live->state.Focus().Show(live->state.Controls());
   std::erase(showOrder_, screen);
   showOrder_.push_back(screen);
   active_ = screen;
@@ -64,7 +54,9 @@ Status MemoryForms::Show(int screen) {
 Status MemoryForms::SetScreenVisible(int screen, bool visible) {
   if (visible) return Show(screen);
   if (Fails("Visible " + FormName(screen) + " False")) return Status::Failed("refused by the test");
-  screens_.at(screen).visible = false;
+  LiveScreen* live = Find(screen);
+  if (live == nullptr) return ScreenMissing(screen);
+  live->visible = false;
   PickActiveAfterHide(screen);
   return Status::Ok();
 }
@@ -85,15 +77,11 @@ Status MemoryForms::SetControlVisible(int screen, const std::string& control, bo
   if (Fails("Visible " + FormName(screen) + "." + control + " " + Truth(visible))) {
     return Status::Failed("refused by the test");
   }
-  LiveControl* c = FindControl(screen, control);
-  if (c == nullptr) return Status::Failed("no control " + control);
-  c->view.visible = visible;
-  LiveScreen& live = screens_.at(screen);
-  std::vector<ControlView> views = Views(live);
-  // A hidden control cannot keep the focus: it passes on in the focus order.
-  if (!visible && live.focus >= 0 && &live.controls[live.focus] == c) {
-    live.focus = NextFocus(views, live.focus, true);
-  }
+  LiveScreen* live = Find(screen);
+  if (live == nullptr) return ScreenMissing(screen);
+  Lookup found = live->state.ForVisible(control);
+  if (!found.status.ok) return found.status;
+  live->state.SetVisible(found.index, visible);
   return Status::Ok();
 }
 
@@ -101,10 +89,15 @@ Status MemoryForms::SetTimerEnabled(int screen, const std::string& timer, bool e
   if (Fails("Enabled " + FormName(screen) + "." + timer + " " + Truth(enabled))) {
     return Status::Failed("refused by the test");
   }
-  LiveControl* c = FindControl(screen, timer);
-  if (c == nullptr || c->view.cls != ControlClass::Timer) return Status::Failed("no timer " + timer);
-  if (enabled && !c->enabled) c->due = now_ + c->interval;
-  c->enabled = enabled;
+  LiveScreen* live = Find(screen);
+  if (live == nullptr) return ScreenMissing(screen);
+  Lookup found = live->state.ForEnabled(timer);
+  if (!found.status.ok) return found.status;
+  // Enabling a stopped timer starts its interval anew.
+  if (enabled && !live->state.TimerEnabled(found.index)) {
+    live->due[found.index] = now_ + live->state.TimerInterval(found.index);
+  }
+  live->state.SetTimerEnabled(found.index, enabled);
   return Status::Ok();
 }
 
@@ -120,21 +113,35 @@ void MemoryForms::ReportUnhandled(const std::string& message) {
   throw ProgramEnded{1};
 }
 
+const MemoryForms::LiveScreen& MemoryForms::Existing(int screen) const {
+  auto it = screens_.find(screen);
+  if (it == screens_.end()) throw std::out_of_range(FormName(screen) + " does not exist");
+  return it->second;
+}
+
+const ControlView& MemoryForms::ExistingControl(int screen, const std::string& control) const {
+  const ScreenState& state = Existing(screen).state;
+  int index = state.IndexOf(control);
+  if (index < 0) throw std::out_of_range("no control " + control + " on " + FormName(screen));
+  return state.Control(index);
+}
+
 bool MemoryForms::IsScreenVisible(int screen) const {
   auto it = screens_.find(screen);
   return it != screens_.end() && it->second.visible;
 }
 
 bool MemoryForms::IsControlVisible(int screen, const std::string& control) const {
-  const LiveControl* c = FindControl(screen, control);
-  if (c == nullptr) throw std::out_of_range("no control " + control + " on " + FormName(screen));
-  return c->view.visible;
+  return ExistingControl(screen, control).visible;
 }
 
 bool MemoryForms::IsTimerEnabled(int screen, const std::string& timer) const {
-  const LiveControl* c = FindControl(screen, timer);
-  if (c == nullptr) throw std::out_of_range("no timer " + timer + " on " + FormName(screen));
-  return c->enabled;
+  const ScreenState& state = Existing(screen).state;
+  int index = state.IndexOf(timer);
+  if (index < 0 || state.Control(index).cls != ControlClass::Timer) {
+    throw std::out_of_range("no timer " + timer + " on " + FormName(screen));
+  }
+  return state.TimerEnabled(index);
 }
 
 std::vector<int> MemoryForms::VisibleScreens() const {
@@ -146,13 +153,14 @@ std::vector<int> MemoryForms::VisibleScreens() const {
 }
 
 std::string MemoryForms::FocusedControl(int screen) const {
-  const LiveScreen& live = screens_.at(screen);
-  return live.focus >= 0 ? live.controls[live.focus].name : std::string();
+  const ScreenState& state = Existing(screen).state;
+  int holder = state.Focus().Holder(state.Controls());
+  return holder >= 0 ? state.Control(holder).name : std::string();
 }
 
 int MemoryForms::CreateCount(int screen) const {
-  auto it = screens_.find(screen);
-  return it == screens_.end() ? 0 : it->second.creations;
+  auto it = creations_.find(screen);
+  return it == creations_.end() ? 0 : it->second;
 }
 
 void MemoryForms::Deliver(int screen, const std::string& control, Event event) {
@@ -166,35 +174,33 @@ void MemoryForms::Deliver(int screen, const std::string& control, Event event) {
 
 void MemoryForms::ClickAt(int screen, int x, int y) {
   if (HasEnded() || !IsScreenVisible(screen)) return;
-  LiveScreen& live = screens_.at(screen);
-  std::vector<ControlView> views = Views(live);
-  int hit = ControlAt(views, x, y);
+  ScreenState& state = screens_.at(screen).state;
+  int hit = ControlAt(state.Controls(), x, y);
   if (hit < 0) return;
-  if (HasWindow(live.controls[hit].view.cls)) live.focus = hit;
-  Deliver(screen, live.controls[hit].name, Event::Click);
+  // A click on a button or picture box focuses it, as the window system does.
+  if (HasWindow(state.Control(hit).cls)) state.Focus().Moved(hit);
+  Deliver(screen, state.Control(hit).name, Event::Click);
 }
 
 void MemoryForms::ClickControl(int screen, const std::string& control) {
-  const LiveControl* c = FindControl(screen, control);
-  if (c == nullptr) throw std::out_of_range("no control " + control + " on " + FormName(screen));
-  const Rect& r = c->view.rect;
+  const Rect& r = ExistingControl(screen, control).rect;
   ClickAt(screen, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 void MemoryForms::PressTab(bool forward) {
   if (HasEnded() || active_ == 0) return;
-  LiveScreen& live = screens_.at(active_);
-  std::vector<ControlView> views = Views(live);
-  live.focus = NextFocus(views, live.focus, forward);
+  ScreenState& state = screens_.at(active_).state;
+  state.Focus().Tab(state.Controls(), forward);
 }
 
 void MemoryForms::PressKeyOnFocus() {
   if (HasEnded() || active_ == 0) return;
-  LiveScreen& live = screens_.at(active_);
-  if (live.focus < 0) return;
-  const LiveControl& c = live.controls[live.focus];
+  const ScreenState& state = screens_.at(active_).state;
+  int holder = state.Focus().Holder(state.Controls());
   // Only a button answers the keyboard; a picture box takes the focus but no key.
-  if (c.view.cls == ControlClass::CommandButton && c.view.visible) Deliver(active_, c.name, Event::Click);
+  if (holder >= 0 && state.Control(holder).cls == ControlClass::CommandButton) {
+    Deliver(active_, state.Control(holder).name, Event::Click);
+  }
 }
 
 void MemoryForms::PressSpace() { PressKeyOnFocus(); }
@@ -204,41 +210,25 @@ void MemoryForms::AdvanceClock(int milliseconds) {
   int until = now_ + milliseconds;
   while (!HasEnded()) {
     // The enabled timer due soonest, whether or not its screen is visible.
-    std::pair<int, LiveControl*> soonest{until + 1, nullptr};
-    int soonestScreen = 0;
+    int soonestScreen = 0, soonestControl = -1, soonestDue = until + 1;
     for (auto& [number, screen] : screens_) {
-      for (LiveControl& c : screen.controls) {
-        if (c.view.cls == ControlClass::Timer && c.enabled && c.interval > 0 && c.due < soonest.first) {
-          soonest = {c.due, &c};
+      for (int i = 0; i < static_cast<int>(screen.due.size()); ++i) {
+        bool running = screen.state.Control(i).cls == ControlClass::Timer && screen.state.TimerEnabled(i) &&
+                       screen.state.TimerInterval(i) > 0;
+        if (running && screen.due[i] < soonestDue) {
           soonestScreen = number;
+          soonestControl = i;
+          soonestDue = screen.due[i];
         }
       }
     }
-    if (soonest.second == nullptr) break;
-    now_ = soonest.first;
-    soonest.second->due = now_ + soonest.second->interval;
-    Deliver(soonestScreen, soonest.second->name, Event::Timer);
+    if (soonestControl < 0) break;
+    now_ = soonestDue;
+    LiveScreen& live = screens_.at(soonestScreen);
+    live.due[soonestControl] = now_ + live.state.TimerInterval(soonestControl);
+    Deliver(soonestScreen, live.state.Control(soonestControl).name, Event::Timer);
   }
   now_ = std::max(now_, until);
-}
-
-MemoryForms::LiveControl* MemoryForms::FindControl(int screen, const std::string& name) {
-  auto it = screens_.find(screen);
-  if (it == screens_.end()) return nullptr;
-  for (LiveControl& c : it->second.controls) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
-}
-
-const MemoryForms::LiveControl* MemoryForms::FindControl(int screen, const std::string& name) const {
-  return const_cast<MemoryForms*>(this)->FindControl(screen, name);
-}
-
-std::vector<ControlView> MemoryForms::Views(const LiveScreen& screen) const {
-  std::vector<ControlView> views;
-  for (const LiveControl& c : screen.controls) views.push_back(c.view);
-  return views;
 }
 
 }  // namespace tavernix

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/control_view.h"
 #include "ui/forms_layer.h"
+#include "ui/screen_state.h"
 
 namespace tavernix {
 
@@ -72,31 +72,24 @@ class MemoryForms : public FormsLayer {
   int Now() const { return now_; }
 
  private:
-  struct LiveControl {
-    std::string name;
-    ControlView view;
-    bool enabled = false;  // timers
-    int interval = 0;
-    int due = 0;
-  };
   struct LiveScreen {
-    std::vector<LiveControl> controls;  // stacking order
+    explicit LiveScreen(const Screen& description) : state(description, kDpi), due(state.Controls().size(), 0) {}
+    ScreenState state;
+    std::vector<int> due;  // per control: when its timer ticks next
     bool visible = false;
-    bool shownBefore = false;
-    int focus = -1;
-    int creations = 0;
   };
 
   bool Fails(const std::string& operation);
   void Deliver(int screen, const std::string& control, Event event);
-  LiveControl* FindControl(int screen, const std::string& name);
-  const LiveControl* FindControl(int screen, const std::string& name) const;
-  std::vector<ControlView> Views(const LiveScreen& screen) const;
+  LiveScreen* Find(int screen);
+  const LiveScreen& Existing(int screen) const;
+  const ControlView& ExistingControl(int screen, const std::string& control) const;
   void PickActiveAfterHide(int hidden);
   void PressKeyOnFocus();
 
   EventSink* sink_ = nullptr;
   std::map<int, LiveScreen> screens_;
+  std::map<int, int> creations_;
   std::vector<std::string> log_;
   std::multiset<std::string> failing_;
   std::vector<int> showOrder_;  // most recently shown last

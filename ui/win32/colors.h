@@ -10,4 +10,7 @@ namespace tavernix::win32 {
 
 COLORREF ToColorRef(ColorValue value);
 
+// Fills `area` of `dc` with a solid colour.
+void Fill(HDC dc, const RECT& area, COLORREF color);
+
 }  // namespace tavernix::win32

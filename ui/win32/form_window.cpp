@@ -2,10 +2,10 @@
 
 #include <windowsx.h>
 
-#include "ui/focus_order.h"
 #include "ui/forms_error.h"
 #include "ui/geometry.h"
 #include "ui/hit_test.h"
+#include "ui/win32/control_id.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/picture_box.h"
 #include "ui/win32/system_error.h"
@@ -18,18 +18,17 @@ namespace {
 // StartUpPosition 3: where the window system puts a new window.
 constexpr std::uint8_t kWindowsDefaultPlace = 3;
 
-int ControlId(int index) { return index + 1; }
+HMENU ChildId(int index) { return reinterpret_cast<HMENU>(ControlIdOf(index)); }
 
 }  // namespace
 
 FormWindow::FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts)
-    : layer_(layer), screen_(screen), description_(std::move(description)) {
+    : layer_(layer), screen_(screen), description_(std::move(description)), state_(description_, dpi) {
   defaultFont_ = fonts.Get(DefaultFont());
   if (description_.picture) background_ = DecodeImage(description_.picture->bytes, description_.name);
   controls_.resize(description_.controls.size());
-  for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i].description = description_.controls[i];
   CreateWindowFor(dpi);
-  for (int i = 0; i < static_cast<int>(controls_.size()); ++i) CreateControl(i, dpi, fonts);
+  for (int i = 0; i < static_cast<int>(controls_.size()); ++i) CreateControl(i, fonts);
 }
 
 void FormWindow::CreateWindowFor(int dpi) {
@@ -48,46 +47,45 @@ void FormWindow::CreateWindowFor(int dpi) {
     x = TwipsToPixels(description_.place.left, dpi) + frame.left;
     y = TwipsToPixels(description_.place.top, dpi) + frame.top;
   }
-  window_ = CreateWindowExA(exStyle, kClassName, description_.caption.c_str(), style, x, y, frame.right - frame.left,
-                            frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), this);
-  if (window_ == nullptr) throw FormsError("cannot create " + description_.name + ": " + LastErrorMessage());
+  HWND window = CreateWindowExA(exStyle, kClassName, description_.caption.c_str(), style, x, y,
+                                frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), static_cast<WindowObject*>(this));
+  if (window == nullptr) throw FormsError("cannot create " + description_.name + ": " + LastErrorMessage());
+  window_ = OwnedWindow(window);
 }
 
-void FormWindow::CreateControl(int index, int dpi, FontCache& fonts) {
+void FormWindow::CreateControl(int index, FontCache& fonts) {
   LiveControl& c = controls_[index];
-  const Control& d = c.description;
-  c.view.cls = d.cls;
-  c.view.visible = d.IsVisible();
-  c.view.tabIndex = d.tabIndex.value_or(0);
-  if (d.place) c.view.rect = PixelRect(*d.place, dpi);
+  const Control& d = description_.controls[index];
+  const ControlView& view = state_.Control(index);
   std::string what = description_.name + "." + d.name;
-
-  const Rect& r = c.view.rect;
-  DWORD shown = c.view.visible ? WS_VISIBLE : 0;
-  HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index)));
+  const Rect& r = view.rect;
+  DWORD shown = view.visible ? WS_VISIBLE : 0;
   switch (d.cls) {
     case ControlClass::CommandButton: {
       // The graphical style paints its own face in its BackColor.
       DWORD kind = d.style.value_or(0) == 1 ? BS_OWNERDRAW : BS_PUSHBUTTON;
       c.window = CreateWindowExA(0, "BUTTON", d.caption.value_or("").c_str(), WS_CHILD | WS_CLIPSIBLINGS | kind | shown,
-                                 r.left, r.top, r.Width(), r.Height(), window_, id, GetModuleHandleA(nullptr), nullptr);
+                                 r.left, r.top, r.Width(), r.Height(), Window(), ChildId(index),
+                                 GetModuleHandleA(nullptr), nullptr);
       c.font = d.font ? fonts.Get(*d.font) : defaultFont_;
       break;
     }
     case ControlClass::PictureBox:
       if (d.picture) c.image = DecodeImage(d.picture->bytes, what);
       c.window = CreateWindowExA(WS_EX_CLIENTEDGE, kPictureBoxClass, "", WS_CHILD | WS_CLIPSIBLINGS | shown, r.left,
-                                 r.top, r.Width(), r.Height(), window_, id, GetModuleHandleA(nullptr), nullptr);
+                                 r.top, r.Width(), r.Height(), Window(), ChildId(index), GetModuleHandleA(nullptr),
+                                 nullptr);
       break;
     case ControlClass::Label:
       c.font = d.font ? fonts.Get(*d.font) : defaultFont_;
+      c.lines = LabelLines(d.caption.value_or(""));
       return;
     case ControlClass::Timer:
-      if (d.enabled.value_or(true) && d.interval.value_or(0) > 0) {
-        if (SetTimer(window_, ControlId(index), static_cast<UINT>(*d.interval), nullptr) == 0) {
+      if (state_.TimerEnabled(index) && state_.TimerInterval(index) > 0) {
+        if (SetTimer(Window(), ControlIdOf(index), static_cast<UINT>(state_.TimerInterval(index)), nullptr) == 0) {
           throw FormsError("cannot start " + what + ": " + LastErrorMessage());
         }
-        c.timerRunning = true;
       }
       return;
     default:
@@ -97,109 +95,95 @@ void FormWindow::CreateControl(int index, int dpi, FontCache& fonts) {
   if (c.font != nullptr) SendMessageA(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), FALSE);
   // Each new child goes to the bottom, so the first in the stacking order
   // ends on top, for painting and for clicks alike.
-  SetWindowPos(c.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-std::vector<ControlView> FormWindow::Views() const {
-  std::vector<ControlView> views;
-  for (const LiveControl& c : controls_) views.push_back(c.view);
-  return views;
-}
-
-int FormWindow::IndexOf(const std::string& name) const {
-  for (int i = 0; i < static_cast<int>(controls_.size()); ++i) {
-    if (controls_[i].description.name == name) return i;
+  if (!SetWindowPos(c.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)) {
+    throw FormsError("cannot stack " + what + ": " + LastErrorMessage());
   }
-  return -1;
 }
 
-int FormWindow::IndexOfWindow(HWND child) const {
-  for (int i = 0; i < static_cast<int>(controls_.size()); ++i) {
-    if (child != nullptr && controls_[i].window == child) return i;
-  }
-  return -1;
+int FormWindow::IndexOfId(UINT_PTR id) const {
+  int index = IndexOfControlId(id);
+  return index < static_cast<int>(controls_.size()) ? index : -1;
 }
 
-int FormWindow::FocusedIndex() const { return IndexOfWindow(GetFocus()); }
+int FormWindow::FocusedIndex() const {
+  HWND focused = GetFocus();
+  if (focused == nullptr || GetParent(focused) != Window()) return -1;
+  int index = IndexOfId(static_cast<UINT_PTR>(GetDlgCtrlID(focused)));
+  return index >= 0 && controls_[index].window == focused ? index : -1;
+}
+
+void FormWindow::NoteFocus() { state_.Focus().Moved(FocusedIndex()); }
 
 void FormWindow::FocusControl(int index) {
-  savedFocus_ = index;
-  if (index >= 0 && GetActiveWindow() == window_) SetFocus(controls_[index].window);
+  // SetFocus fails only for a window that is gone or not ours; the focus then
+  // stays where the window system put it.
+  if (index >= 0 && GetActiveWindow() == Window()) SetFocus(controls_[index].window);
 }
 
 Status FormWindow::Show() {
-  if (!IsWindow(window_)) return Status::Failed(description_.name + " has no window");
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    std::vector<ControlView> views = Views();
-    savedFocus_ = FirstFocus(views);
-  }
-  ShowWindow(window_, SW_SHOW);
-  SetForegroundWindow(window_);
-  SetActiveWindow(window_);
-  FocusControl(savedFocus_);
+  if (!IsWindow(Window())) return Status::Failed(description_.name + " has no window");
+  int focus = state_.Focus().Show(state_.Controls());
+  ShowWindow(Window(), SW_SHOW);
+  // The window system may keep the foreground with the program the user is
+  // in; the screen is shown and active within the program all the same.
+  SetForegroundWindow(Window());
+  SetActiveWindow(Window());
+  FocusControl(focus);
   return Status::Ok();
 }
 
 Status FormWindow::Hide() {
-  if (!IsWindow(window_)) return Status::Failed(description_.name + " has no window");
-  if (int focused = FocusedIndex(); focused >= 0) savedFocus_ = focused;
-  ShowWindow(window_, SW_HIDE);
+  if (!IsWindow(Window())) return Status::Failed(description_.name + " has no window");
+  NoteFocus();
+  ShowWindow(Window(), SW_HIDE);
   return Status::Ok();
 }
 
 Status FormWindow::SetControlVisible(const std::string& name, bool visible) {
-  int index = IndexOf(name);
-  if (index < 0 || controls_[index].view.cls == ControlClass::Timer) {
-    return Status::Failed(description_.name + " has no control " + name + " that can be shown or hidden");
+  Lookup found = state_.ForVisible(name);
+  if (!found.status.ok) return found.status;
+  LiveControl& c = controls_[found.index];
+  if (c.window == nullptr) {
+    // A label lives on the screen's surface: repaint where it lies.
+    const Rect& r = state_.Control(found.index).rect;
+    RECT area = {r.left, r.top, r.right, r.bottom};
+    if (!InvalidateRect(Window(), &area, FALSE)) {
+      return Status::Failed("cannot repaint " + description_.name + "." + name + ": " + LastErrorMessage());
+    }
   }
-  LiveControl& c = controls_[index];
-  bool hadFocus = FocusedIndex() == index || (savedFocus_ == index && !visible);
-  c.view.visible = visible;
-  if (c.window != nullptr) {
-    ShowWindow(c.window, visible ? SW_SHOWNA : SW_HIDE);
-  } else {
-    RECT area = {c.view.rect.left, c.view.rect.top, c.view.rect.right, c.view.rect.bottom};
-    InvalidateRect(window_, &area, FALSE);
-  }
-  if (!visible && hadFocus) {
-    // A hidden control cannot keep the focus: it passes on in the focus order.
-    std::vector<ControlView> views = Views();
-    FocusControl(NextFocus(views, index, true));
-  }
+  NoteFocus();
+  bool focusMoved = state_.SetVisible(found.index, visible);
+  if (c.window != nullptr) ShowWindow(c.window, visible ? SW_SHOWNA : SW_HIDE);
+  if (focusMoved) FocusControl(state_.Focus().Holder(state_.Controls()));
   return Status::Ok();
 }
 
 Status FormWindow::SetTimerEnabled(const std::string& name, bool enabled) {
-  int index = IndexOf(name);
-  if (index < 0 || controls_[index].view.cls != ControlClass::Timer) {
-    return Status::Failed(description_.name + " has no timer " + name);
-  }
-  LiveControl& c = controls_[index];
-  if (enabled && !c.timerRunning) {
-    UINT interval = static_cast<UINT>(c.description.interval.value_or(0));
-    if (interval > 0 && SetTimer(window_, ControlId(index), interval, nullptr) == 0) {
+  Lookup found = state_.ForEnabled(name);
+  if (!found.status.ok) return found.status;
+  int index = found.index;
+  bool running = state_.TimerEnabled(index) && state_.TimerInterval(index) > 0;
+  if (enabled && !running && state_.TimerInterval(index) > 0) {
+    if (SetTimer(Window(), ControlIdOf(index), static_cast<UINT>(state_.TimerInterval(index)), nullptr) == 0) {
       return Status::Failed(LastErrorMessage());
     }
-    c.timerRunning = interval > 0;
-  } else if (!enabled && c.timerRunning) {
-    if (!KillTimer(window_, ControlId(index))) return Status::Failed(LastErrorMessage());
-    c.timerRunning = false;
+  } else if (!enabled && running) {
+    if (!KillTimer(Window(), ControlIdOf(index))) return Status::Failed(LastErrorMessage());
   }
+  state_.SetTimerEnabled(index, enabled);
   return Status::Ok();
 }
 
 bool FormWindow::HandleKey(const MSG& message) {
   if (message.wParam == VK_TAB) {
     bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    std::vector<ControlView> views = Views();
-    int current = FocusedIndex();
-    FocusControl(NextFocus(views, current >= 0 ? current : savedFocus_, !back));
+    NoteFocus();
+    FocusControl(state_.Focus().Tab(state_.Controls(), !back));
     return true;
   }
   if (message.wParam == VK_RETURN) {
     int focused = FocusedIndex();
-    if (focused >= 0 && controls_[focused].view.cls == ControlClass::CommandButton && controls_[focused].view.visible) {
+    if (focused >= 0 && state_.Control(focused).cls == ControlClass::CommandButton && state_.Control(focused).visible) {
       Raise(focused, Event::Click);
       return true;
     }
@@ -207,34 +191,31 @@ bool FormWindow::HandleKey(const MSG& message) {
   return false;
 }
 
-void FormWindow::PictureBoxClicked(int index) {
-  if (index >= 0 && index < static_cast<int>(controls_.size())) Raise(index, Event::Click);
-}
-
 void FormWindow::Raise(int index, Event event) {
   // Copied: the handler may end the process or show another screen, but the
   // name must stay valid while it runs.
-  std::string name = controls_[index].description.name;
+  std::string name = state_.Control(index).name;
   layer_.Deliver(screen_, name, event);
 }
 
-LRESULT FormWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Messages of the window's own creation come before CreateWindowEx returns.
+  if (Window() == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+  if (window != Window()) return PictureBoxProcedure(window, message, wParam, lParam);
+  return ScreenProcedure(message, wParam, lParam);
+}
+
+LRESULT FormWindow::ScreenProcedure(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the paint fills every pixel
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window_, &paint);
-      Paint(dc);
-      EndPaint(window_, &paint);
+    case WM_PAINT:
+      PaintWindow(Window(), [&](HDC dc) { Paint(dc); });
       return 0;
-    }
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) {
-        int index = LOWORD(wParam) - 1;
-        if (index >= 0 && index < static_cast<int>(controls_.size()) && controls_[index].view.visible) {
-          Raise(index, Event::Click);
-        }
+        int index = IndexOfId(LOWORD(wParam));
+        if (index >= 0 && state_.Control(index).visible) Raise(index, Event::Click);
         return 0;
       }
       break;
@@ -242,9 +223,9 @@ LRESULT FormWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawGraphicalButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_TIMER: {
-      if (layer_.DeferTick(window_, wParam)) return 0;
-      int index = static_cast<int>(wParam) - 1;
-      if (index >= 0 && index < static_cast<int>(controls_.size()) && controls_[index].timerRunning) {
+      if (layer_.DeferTick(Window(), wParam)) return 0;
+      int index = IndexOfId(wParam);
+      if (index >= 0 && state_.Control(index).cls == ControlClass::Timer && state_.TimerEnabled(index)) {
         Raise(index, Event::Timer);
       }
       return 0;
@@ -252,16 +233,14 @@ LRESULT FormWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: {
       // Only labels lie on the screen's own surface: every child window takes
       // its own clicks.
-      std::vector<ControlView> views = Views();
-      int hit = ControlAt(views, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      pressedLabel_ = hit >= 0 && views[hit].cls == ControlClass::Label ? hit : -1;
-      if (pressedLabel_ >= 0) SetCapture(window_);
+      int hit = ControlAt(state_.Controls(), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      pressedLabel_ = hit >= 0 && state_.Control(hit).cls == ControlClass::Label ? hit : -1;
+      if (pressedLabel_ >= 0) SetCapture(Window());
       return 0;
     }
     case WM_LBUTTONUP: {
-      if (GetCapture() == window_) ReleaseCapture();
-      std::vector<ControlView> views = Views();
-      int hit = ControlAt(views, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      if (GetCapture() == Window()) ReleaseCapture();
+      int hit = ControlAt(state_.Controls(), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       int pressed = pressedLabel_;
       pressedLabel_ = -1;
       if (pressed >= 0 && hit == pressed) Raise(hit, Event::Click);
@@ -269,14 +248,14 @@ LRESULT FormWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
-        if (int focused = FocusedIndex(); focused >= 0) savedFocus_ = focused;
-      } else if (savedFocus_ >= 0 && controls_[savedFocus_].view.visible) {
-        SetFocus(controls_[savedFocus_].window);
+        NoteFocus();
+      } else if (int holder = state_.Focus().Holder(state_.Controls()); holder >= 0) {
+        SetFocus(controls_[holder].window);
         return 0;
       }
       break;  // the window system's own handling gives the screen itself the focus
     case WM_SETFOCUS:
-      if (savedFocus_ >= 0 && controls_[savedFocus_].view.visible) SetFocus(controls_[savedFocus_].window);
+      if (int holder = state_.Focus().Holder(state_.Controls()); holder >= 0) SetFocus(controls_[holder].window);
       return 0;
     case WM_CLOSE:
       layer_.CloseRequested(*this);
@@ -284,7 +263,7 @@ LRESULT FormWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcA(window_, message, wParam, lParam);
+  return DefWindowProcA(Window(), message, wParam, lParam);
 }
 
 }  // namespace tavernix::win32

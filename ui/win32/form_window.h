@@ -7,41 +7,41 @@
 #include <windows.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "ui/control_view.h"
 #include "ui/description.h"
 #include "ui/forms_layer.h"
+#include "ui/label_lines.h"
+#include "ui/screen_state.h"
 #include "ui/win32/image_decoder.h"
+#include "ui/win32/owned_window.h"
+#include "ui/win32/window_class.h"
 
 namespace tavernix::win32 {
 
 class FontCache;
 class Win32Forms;
 
+// What the window system side keeps of a control, beside its ScreenState.
 struct LiveControl {
-  Control description;
-  ControlView view;
-  HWND window = nullptr;  // buttons and picture boxes
-  HFONT font = nullptr;   // buttons and labels
+  HWND window = nullptr;  // buttons and picture boxes; destroyed with the screen's window
+  HFONT font = nullptr;   // buttons and labels; owned by the FontCache
   Image image;            // picture boxes
-  bool timerRunning = false;
-  std::vector<std::string_view> lines;  // labels, laid out at the first paint
-  bool laidOut = false;
+  LabelLines lines;       // labels
 };
 
-class FormWindow {
+class FormWindow final : public WindowObject {
  public:
   // Creates the window hidden, every control in its stored state. Throws
-  // FormsError naming the screen or control that could not be made.
+  // FormsError naming the screen or control that could not be made, and then
+  // leaves no window behind.
   FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts);
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  HWND Window() const { return window_; }
+  HWND Window() const { return window_.Get(); }
   int Number() const { return screen_; }
-  bool IsVisible() const { return IsWindowVisible(window_) != FALSE; }
+  bool IsVisible() const { return IsWindowVisible(Window()) != FALSE; }
 
   Status Show();
   Status Hide();
@@ -51,35 +51,36 @@ class FormWindow {
   // Tab, Shift+Tab and Enter, before the message reaches the focused child.
   bool HandleKey(const MSG& message);
 
-  LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam);
-  void PaintPictureBox(int index, HDC dc);
-  void PictureBoxClicked(int index);
+  LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   static constexpr const char* kClassName = "TavernixForm";
 
  private:
   void CreateWindowFor(int dpi);
-  void CreateControl(int index, int dpi, FontCache& fonts);
-  std::vector<ControlView> Views() const;
-  int IndexOf(const std::string& name) const;
-  int IndexOfWindow(HWND child) const;
+  void CreateControl(int index, FontCache& fonts);
+  // The index of the control whose window or timer has this id, or -1.
+  int IndexOfId(UINT_PTR id) const;
   int FocusedIndex() const;
+  void NoteFocus();
   void FocusControl(int index);
+  LRESULT ScreenProcedure(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT PictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc);
-  void PaintLabel(HDC dc, LiveControl& label);
+  void PaintLabel(HDC dc, int index);
+  void PaintPictureBox(HWND box, int index);
   void DrawGraphicalButton(const DRAWITEMSTRUCT& item);
   void Raise(int index, Event event);
 
   Win32Forms& layer_;
   int screen_;
   Screen description_;
-  HWND window_ = nullptr;
+  ScreenState state_;
   HFONT defaultFont_ = nullptr;
   Image background_;
-  std::vector<LiveControl> controls_;  // stacking order; never resized after creation
-  bool shownBefore_ = false;
-  int savedFocus_ = -1;
+  std::vector<LiveControl> controls_;  // as state_'s controls; never resized after creation
   int pressedLabel_ = -1;
+  // Last, so that it goes first: the window must be gone before what it draws.
+  OwnedWindow window_;
 };
 
 }  // namespace tavernix::win32

@@ -1,19 +1,17 @@
 #include "ui/win32/label_layout.h"
 
-#include "ui/line_breaker.h"
-
 namespace tavernix::win32 {
 
-std::vector<std::string_view> LayOutLabel(HDC dc, HFONT font, std::string_view text, int width) {
+void LayOutLabel(HDC dc, HFONT font, LabelLines& lines, int width) {
   HGDIOBJ old = SelectObject(dc, font);
-  auto measure = [dc](std::string_view piece) {
+  lines.LayOut(width, [dc](std::string_view piece) {
     SIZE size = {};
+    // A measure that fails counts as zero wide: the text then stays on fewer
+    // lines and is cut at the label's edge, which is all that can go wrong.
     GetTextExtentPoint32A(dc, piece.data(), static_cast<int>(piece.size()), &size);
     return static_cast<int>(size.cx);
-  };
-  std::vector<std::string_view> lines = BreakLines(text, width, measure);
+  });
   SelectObject(dc, old);
-  return lines;
 }
 
 int LineHeight(HDC dc, HFONT font) {

@@ -4,12 +4,12 @@
 
 #include <windows.h>
 
-#include <string_view>
-#include <vector>
+#include "ui/label_lines.h"
 
 namespace tavernix::win32 {
 
-std::vector<std::string_view> LayOutLabel(HDC dc, HFONT font, std::string_view text, int width);
+// Lays `lines` out for a label `width` pixels wide, measured in `font` on `dc`.
+void LayOutLabel(HDC dc, HFONT font, LabelLines& lines, int width);
 
 // The height of one line of the label's font.
 int LineHeight(HDC dc, HFONT font);

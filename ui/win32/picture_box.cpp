@@ -3,31 +3,21 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include "ui/forms_error.h"
+#include "ui/win32/colors.h"
+#include "ui/win32/control_id.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/system_error.h"
 
 namespace tavernix::win32 {
 
-namespace {
-
-FormWindow* OwnerOf(HWND box) {
-  return reinterpret_cast<FormWindow*>(GetWindowLongPtrA(GetParent(box), GWLP_USERDATA));
-}
-
-int IndexOf(HWND box) { return GetDlgCtrlID(box) - 1; }
-
-LRESULT CALLBACK PictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormWindow::PictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  int index = IndexOfId(static_cast<UINT_PTR>(GetDlgCtrlID(box)));
+  if (index < 0 || controls_[index].window != box) return DefWindowProcA(box, message, wParam, lParam);
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the paint fills every pixel
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(box, &paint);
-      if (FormWindow* owner = OwnerOf(box)) owner->PaintPictureBox(IndexOf(box), dc);
-      EndPaint(box, &paint);
+    case WM_PAINT:
+      PaintPictureBox(box, index);
       return 0;
-    }
     case WM_LBUTTONDOWN:
       SetFocus(box);
       SetCapture(box);
@@ -36,11 +26,8 @@ LRESULT CALLBACK PictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPAR
       if (GetCapture() != box) return 0;
       ReleaseCapture();
       RECT inner;
-      GetClientRect(box, &inner);
       POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (PtInRect(&inner, at)) {
-        if (FormWindow* owner = OwnerOf(box)) owner->PictureBoxClicked(IndexOf(box));
-      }
+      if (GetClientRect(box, &inner) && PtInRect(&inner, at)) Raise(index, Event::Click);
       return 0;
     }
     default:
@@ -48,18 +35,13 @@ LRESULT CALLBACK PictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPAR
   }
 }
 
-}  // namespace
-
-void RegisterPictureBoxClass() {
-  WNDCLASSEXA windowClass = {};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = PictureBoxProcedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = kPictureBoxClass;
-  if (RegisterClassExA(&windowClass) == 0) {
-    throw FormsError("cannot register the picture box class: " + LastErrorMessage());
-  }
+void FormWindow::PaintPictureBox(HWND box, int index) {
+  PaintWindow(box, [&](HDC dc) {
+    RECT inner;
+    if (!GetClientRect(box, &inner)) return;
+    Fill(dc, inner, GetSysColor(COLOR_BTNFACE));
+    controls_[index].image.Draw(dc, 0, 0);
+  });
 }
 
 }  // namespace tavernix::win32

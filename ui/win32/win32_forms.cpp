@@ -4,9 +4,10 @@
 #include <exception>
 
 #include "ui/forms_error.h"
-#include "ui/stored_form.h"
+#include "ui/screen_loading.h"
 #include "ui/win32/picture_box.h"
 #include "ui/win32/system_error.h"
+#include "ui/win32/window_class.h"
 #include "ui/win32/win32_forms_impl.h"
 
 namespace tavernix {
@@ -19,36 +20,7 @@ namespace win32 {
 
 namespace {
 
-LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (form == nullptr || form->Window() == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  return form->Procedure(message, wParam, lParam);
-}
-
-void RegisterFormClass() {
-  WNDCLASSEXA windowClass = {};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = FormProcedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  // The program's icon group, number 1: the window icon of every framed screen.
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCEA(1));
-  windowClass.hIconSm =
-      static_cast<HICON>(LoadImageA(windowClass.hInstance, MAKEINTRESOURCEA(1), IMAGE_ICON,
-                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = FormWindow::kClassName;
-  if (RegisterClassExA(&windowClass) == 0) throw FormsError("cannot register the screen class: " + LastErrorMessage());
-}
-
 std::string ScreenName(int screen) { return "Form" + std::to_string(screen); }
-
-// A step on a screen that was never created: the program refers to screens
-// only through their slots, so this would be a fault of ours.
-Status NotCreated(int screen) { return Status::Failed(ScreenName(screen) + " does not exist"); }
 
 }  // namespace
 
@@ -57,20 +29,33 @@ Win32Forms::Win32Forms(const char* applicationTitle) : title_(applicationTitle) 
     // The Imaging Component is a COM server; one apartment for the one thread.
     HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(com)) throw FormsError("cannot start COM: " + HresultMessage(com));
+    comStarted_ = true;
     HDC screen = GetDC(nullptr);
+    if (screen == nullptr) throw FormsError("cannot reach the display: " + LastErrorMessage());
     dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     fonts_ = std::make_unique<FontCache>(dpi_);
-    RegisterFormClass();
-    RegisterPictureBoxClass();
+    RegisterWindowClass(FormWindow::kClassName, WindowKind::TopLevel);
+    RegisterWindowClass(kPictureBoxClass, WindowKind::Child);
   } catch (const std::exception& error) {
     ReportUnhandled(error.what());
   }
 }
 
+Win32Forms::~Win32Forms() {
+  // No handler may run while the screens are being taken down.
+  sink_ = nullptr;
+  for (auto& screen : screens_) screen.reset();
+  fonts_.reset();
+  if (comStarted_) CoUninitialize();
+}
+
 int Win32Forms::RunEventLoop() {
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  MSG message = {};
+  while (true) {
+    BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);  // WM_QUIT: its exit status
+    if (got == -1) ReportUnhandled("the event loop failed: " + LastErrorMessage());
     if (message.message == WM_KEYDOWN) {
       FormWindow* form = FindByWindow(GetAncestor(message.hwnd, GA_ROOT));
       if (form != nullptr && form->HandleKey(message)) continue;
@@ -78,17 +63,14 @@ int Win32Forms::RunEventLoop() {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
-  return static_cast<int>(message.wParam);
 }
 
 void Win32Forms::Create(int screen, std::span<const std::uint8_t> block) {
-  Screen description;
-  try {
-    description = ReadBlock(block);
-  } catch (const StoredFormError& error) {
-    throw FormsError("the stored " + ScreenName(screen) + " is damaged: " + error.what());
-  }
-  screens_.at(screen) = std::make_unique<FormWindow>(*this, screen, std::move(description), dpi_, *fonts_);
+  Screen description = LoadScreen(screen, block);
+  // Made whole before it takes the slot: a screen that throws half way has
+  // destroyed its window again by the time the error leaves here.
+  auto form = std::make_unique<FormWindow>(*this, screen, std::move(description), dpi_, *fonts_);
+  screens_.at(screen) = std::move(form);
 }
 
 FormWindow* Win32Forms::Find(int screen) const {
@@ -104,33 +86,40 @@ FormWindow* Win32Forms::FindByWindow(HWND window) const {
 
 Status Win32Forms::Show(int screen) {
   FormWindow* form = Find(screen);
-  return form ? form->Show() : NotCreated(screen);
+  return form ? form->Show() : ScreenMissing(screen);
 }
 
 Status Win32Forms::SetScreenVisible(int screen, bool visible) {
   if (visible) return Show(screen);
   FormWindow* form = Find(screen);
-  return form ? form->Hide() : NotCreated(screen);
+  return form ? form->Hide() : ScreenMissing(screen);
 }
 
 Status Win32Forms::SetControlVisible(int screen, const std::string& control, bool visible) {
   FormWindow* form = Find(screen);
-  return form ? form->SetControlVisible(control, visible) : NotCreated(screen);
+  return form ? form->SetControlVisible(control, visible) : ScreenMissing(screen);
 }
 
 Status Win32Forms::SetTimerEnabled(int screen, const std::string& timer, bool enabled) {
   FormWindow* form = Find(screen);
-  return form ? form->SetTimerEnabled(timer, enabled) : NotCreated(screen);
+  return form ? form->SetTimerEnabled(timer, enabled) : ScreenMissing(screen);
 }
 
 void Win32Forms::ShowMessageBox(const std::string& text) {
   // Application-modal: every screen is disabled until the box is closed, so no
   // click reaches a handler meanwhile; no icon.
   messageBoxOpen_ = true;
+  // The answer is not used, and a box that could not be shown has no status
+  // that the handler tests: the handler goes on either way.
   MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
   messageBoxOpen_ = false;
-  for (const auto& [window, timerId] : deferredTicks_) PostMessageA(window, WM_TIMER, timerId, 0);
+  std::vector<std::pair<HWND, UINT_PTR>> ticks = std::move(deferredTicks_);
   deferredTicks_.clear();
+  for (const auto& [window, timerId] : ticks) {
+    // A tick that cannot be queued would be lost for good, and with it the
+    // hand-over it carries.
+    if (!PostMessageA(window, WM_TIMER, timerId, 0)) ReportUnhandled("cannot deliver a timer tick: " + LastErrorMessage());
+  }
 }
 
 bool Win32Forms::DeferTick(HWND window, UINT_PTR timerId) {
@@ -165,7 +154,9 @@ void Win32Forms::Deliver(int screen, const std::string& control, Event event) {
 void Win32Forms::CloseRequested(FormWindow& screen) {
   // Closing keeps the screen, as hiding does; with nothing left to see, the
   // program would otherwise run on with no way to end it.
-  screen.Hide();
+  // Hide fails only for a screen whose window is gone, which then shows
+  // nothing either.
+  static_cast<void>(screen.Hide());
   for (const auto& form : screens_) {
     if (form && form->IsVisible()) return;
   }

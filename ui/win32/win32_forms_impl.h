@@ -19,6 +19,10 @@ namespace tavernix::win32 {
 class Win32Forms final : public WindowSystemForms {
  public:
   explicit Win32Forms(const char* applicationTitle);
+  // Destroys every screen's window before the fonts they use.
+  ~Win32Forms() override;
+  Win32Forms(const Win32Forms&) = delete;
+  Win32Forms& operator=(const Win32Forms&) = delete;
 
   void SetSink(EventSink* sink) override { sink_ = sink; }
   int RunEventLoop() override;
@@ -47,8 +51,10 @@ class Win32Forms final : public WindowSystemForms {
 
   std::string title_;
   EventSink* sink_ = nullptr;
+  bool comStarted_ = false;
   int dpi_ = 96;
   std::unique_ptr<FontCache> fonts_;
+  // After the fonts, so that the screens go first.
   std::array<std::unique_ptr<FormWindow>, 14> screens_;
   bool messageBoxOpen_ = false;
   std::vector<std::pair<HWND, UINT_PTR>> deferredTicks_;

@@ -41,15 +41,16 @@ int main() {
       if (control.cls != ControlClass::Label || !control.place) continue;
       HFONT font = fonts.Get(control.font.value_or(DefaultFont()));
       Rect rect = PixelRect(*control.place, dpi);
-      std::string caption = control.caption.value_or("");
-      auto lines = win32::LayOutLabel(screenDc, font, caption, rect.Width());
+      LabelLines lines(control.caption.value_or(""));
+      win32::LayOutLabel(screenDc, font, lines, rect.Width());
       HGDIOBJ old = SelectObject(screenDc, font);
       char face[LF_FACESIZE] = {};
       GetTextFaceA(screenDc, LF_FACESIZE, face);
       TEXTMETRICA metrics = {};
       GetTextMetricsA(screenDc, &metrics);
       std::string widths;
-      for (std::string_view line : lines) {
+      for (std::size_t i = 0; i < lines.Count(); ++i) {
+        std::string_view line = lines.Line(i);
         SIZE size = {};
         GetTextExtentPoint32A(screenDc, line.data(), static_cast<int>(line.size()), &size);
         widths += (widths.empty() ? "" : ", ") + std::to_string(size.cx);
@@ -61,7 +62,7 @@ int main() {
           first ? "" : ",\n", Json(screen.name).c_str(), Json(control.name).c_str(), Json(face).c_str(), rect.Width(),
           rect.Height(), win32::LineHeight(screenDc, font), metrics.tmAscent,
           (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? "false" : "true", widths.c_str());
-      for (std::size_t i = 0; i < lines.size(); ++i) std::printf("%s%s", i ? ", " : "", Json(lines[i]).c_str());
+      for (std::size_t i = 0; i < lines.Count(); ++i) std::printf("%s%s", i ? ", " : "", Json(lines.Line(i)).c_str());
       std::printf("]}");
       first = false;
     }
