@@ -22,7 +22,7 @@ add_custom_command(
   COMMENT "Writing the stored screen blocks")
 add_custom_target(blocks ALL DEPENDS ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
 
-file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp ${CMAKE_SOURCE_DIR}/tests/contract/*.cpp)
 add_executable(unit_tests ${UNIT_TEST_SOURCES})
 target_link_libraries(unit_tests PRIVATE tavernix_memory GTest::gtest GTest::gtest_main)
 target_compile_definitions(unit_tests PRIVATE TAVERNIX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")

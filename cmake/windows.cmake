@@ -35,6 +35,9 @@ foreach(dir ${TOOL_DIRS})
     add_executable(${tool} ${tool_sources})
     target_link_libraries(${tool} PRIVATE tavernix_win32 tavernix_blocks psapi)
     target_link_options(${tool} PRIVATE ${STATIC_RUNTIME})
+    if(tool STREQUAL "forms_contract")  # the contract is one table, shared with the unit tests
+      target_sources(${tool} PRIVATE ${CMAKE_SOURCE_DIR}/tests/contract/forms_contract.cpp)
+    endif()
     if(EXISTS ${dir}/GUI)  # a marker file: a windowed program, no console
       set_target_properties(${tool} PROPERTIES WIN32_EXECUTABLE ON)
     endif()
