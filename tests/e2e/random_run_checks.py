@@ -129,3 +129,49 @@ def resource_problems(stats, first):
                         f"{WORKING_SET_GROWTH_LIMIT:g} times the {first['working_set_bytes'] // 1024} KiB it had "
                         f"with the title screen just open ({limit // 1024} KiB)")
     return problems
+
+
+# A screen shown again in a state it had before shows the same pixels as the
+# first time: its labels, pictures and buttons never change by themselves. A
+# repaint from memory that is no longer the screen's (a label drawn from
+# freed text) shows as a share of differing pixels far above this.
+MOST_DIFFERING_SHARE = 0.002
+# Smaller channel differences than this are the same pixel.
+PIXEL_TOLERANCE = 24
+
+
+def screen_state(window):
+    """What decides a screen's client pixels, as the probe reports it: the
+    screen, its client size, the children shown, which has the focus, and
+    whether it is in front (a focused button draws its focus rectangle)."""
+    client = window["client"]
+    shown = tuple(sorted((c["class"], c["text"], c["id"]) for c in window["children"] if c["visible"]))
+    focus = window["focus"]["id"] if window.get("focus") else None
+    return window["caption"], client["width"], client["height"], shown, focus, window["foreground"]
+
+
+def wholly_seen(windows, target, desktop_width, desktop_height):
+    """Whether the client area of `target` lies on the desktop with no window
+    stacked above it (windows topmost first) over any part of it."""
+    c = target["client"]
+    if c["left"] < 0 or c["top"] < 0 or c["right"] > desktop_width or c["bottom"] > desktop_height:
+        return False
+    for window in windows:
+        if window is target:
+            return True
+        r = window["window"]
+        if r["left"] < c["right"] and c["left"] < r["right"] and r["top"] < c["bottom"] and c["top"] < r["bottom"]:
+            return False
+    raise ValueError(f"{target['caption']!r} is not among the windows")
+
+
+def differing_share(first, again):
+    """The share of pixels (0..1) that differ between two same-sized images by
+    more than PIXEL_TOLERANCE in any channel."""
+    if first.size != again.size:
+        return 1.0
+    from PIL import ImageChops  # only this check needs pixels
+    difference = ImageChops.difference(first, again).convert("L").point(lambda v: 255 if v > PIXEL_TOLERANCE else 0)
+    histogram = difference.histogram()
+    total = first.size[0] * first.size[1]
+    return (total - histogram[0]) / total if total else 0.0

@@ -1,8 +1,9 @@
 """A random run on the real tavernix.exe under Wine: clicks at random points of
 the screens it shows and presses of Tab, shift+Tab, space and Return, drawn
 from a fixed seed, restarting the program whenever it ends. After every event:
-no crash, no unhandled error, an ending only with status 0, and no more
-windows or memory than thirteen screens need.
+no crash, no unhandled error, an ending only with status 0, no more windows
+or memory than thirteen screens need, and a screen shown again in a state it
+had before looks as it did the first time.
 
     TAVERNIX_RANDOM_EVENTS  how many events (default DEFAULT_EVENTS, about
                             a minute and a half; 3000 make a long run)
@@ -41,6 +42,8 @@ START_TIMEOUT_S = 10
 # front, and at least this often.
 CRASH_DIALOG_CHECK_EVERY = 20
 HISTORY_LENGTH = 8
+# How long a screen that has just appeared may take to paint itself.
+SETTLE_S = 1.0
 
 
 def _whole_number(variable, default):
@@ -75,6 +78,8 @@ class RandomRunner:
         self.version_messages = 0
         self.tries_at_box = 0
         self.screens_seen = set()
+        self.first_looks = {}  # screen_state -> the client pixels the first time
+        self.returns_compared = 0
         self.most_windows = 0
         self.highest_peak = 0
 
@@ -200,6 +205,7 @@ class RandomRunner:
         if checks.version_box(shown) is not None and checks.version_box(self.shown) is None:
             self.version_messages += 1
         self.screens_seen.update(checks.screens_of(shown))
+        self.check_same_pixels(self.shown, shown)
         self.shown = shown
         try:
             stats = self.stats()
@@ -209,6 +215,48 @@ class RandomRunner:
             self.ended()  # it ended while being asked
             return
         self.check_resources(stats)
+
+    def check_same_pixels(self, before, shown):
+        """Each screen that has just appeared, seen whole, shows the pixels it
+        showed the first time it was in the same state."""
+        earlier = {w["hwnd"] for w in before}
+        for window in shown:
+            if checks.is_message_box(window) or window["hwnd"] in earlier:
+                continue
+            if not checks.wholly_seen(shown, window, harness.DESKTOP_WIDTH, harness.DESKTOP_HEIGHT):
+                continue
+            state = checks.screen_state(window)
+            first = self.first_looks.get(state)
+            if first is None:
+                self.first_looks[state] = self.settled_look(window)
+                continue
+            self.returns_compared += 1
+            deadline = time.monotonic() + SETTLE_S
+            while True:
+                share = checks.differing_share(first, self.look(window))
+                if share <= checks.MOST_DIFFERING_SHARE:
+                    break
+                if time.monotonic() > deadline:
+                    self.fail(f"{window['caption']!r} shown again in a state it had before looks different: "
+                              f"{share:.1%} of its pixels differ from the first time")
+                time.sleep(harness.POLL_S * 5)
+
+    def look(self, window):
+        c = window["client"]
+        return self.desktop.screenshot().crop((c["left"], c["top"], c["right"], c["bottom"]))
+
+    def settled_look(self, window):
+        """The client pixels once two looks in a row agree: a screen that has
+        just appeared may still be painting."""
+        deadline = time.monotonic() + SETTLE_S
+        last = self.look(window)
+        while time.monotonic() < deadline:
+            time.sleep(harness.POLL_S * 5)
+            now = self.look(window)
+            if checks.differing_share(last, now) == 0.0:
+                return now
+            last = now
+        return last
 
     def ended(self):
         status = self.desktop.wait_exit(5)
@@ -250,7 +298,8 @@ class RandomRunner:
         limit = int(self.first_stats["working_set_bytes"] * checks.WORKING_SET_GROWTH_LIMIT)
         return (f"random run, seed {self.seed}: {self.events} events ({self.clicks} clicks, {self.keys} keys) in "
                 f"{seconds:.0f} s; {self.runs} program runs ({self.runs - 1} restarts), {self.ends} ended with "
-                f"status 0; {self.version_messages} version messages\n"
+                f"status 0; {self.version_messages} version messages; {self.returns_compared} screens shown again "
+                f"and found as they first looked\n"
                 f"  screens seen, {len(seen)} of {checks.SCREENS}: {', '.join(repr(s) for s in seen)}\n"
                 f"  most windows {self.most_windows} (limit {checks.MOST_WINDOWS}); highest peak working set "
                 f"{self.highest_peak // 1024} KiB (limit {limit // 1024} KiB, "

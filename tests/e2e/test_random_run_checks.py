@@ -108,3 +108,49 @@ class Resources(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SamePixelsOnReturn(unittest.TestCase):
+    """The oracle for a screen shown again: what decides its pixels, when it
+    can be seen whole, and how different two looks at it are."""
+
+    @staticmethod
+    def screen(caption="Credits.", left=0, top=0, width=100, height=80, children=(), focus=None, foreground=True):
+        return {"caption": caption, "children": list(children), "focus": focus, "foreground": foreground,
+                "client": {"left": left, "top": top, "right": left + width, "bottom": top + height,
+                           "width": width, "height": height},
+                "window": {"left": left - 4, "top": top - 24, "right": left + width + 4, "bottom": top + height + 4}}
+
+    def test_the_state_changes_with_what_decides_the_pixels(self):
+        base = self.screen(children=[dict(child("Button", "Back."), id=1)])
+        same = self.screen(children=[dict(child("Button", "Back."), id=1)])
+        self.assertEqual(checks.screen_state(base), checks.screen_state(same))
+        different = [
+            self.screen(children=[]),
+            self.screen(children=[dict(child("Button", "Back."), id=1)], focus={"id": 1}),
+            self.screen(children=[dict(child("Button", "Back."), id=1)], foreground=False),
+            self.screen(children=[dict(child("Button", "Back."), id=1)], width=120),
+        ]
+        for other in different:
+            self.assertNotEqual(checks.screen_state(base), checks.screen_state(other))
+
+    def test_a_screen_is_seen_whole_only_on_the_desktop_and_uncovered(self):
+        target = self.screen(left=100, top=100)
+        self.assertTrue(checks.wholly_seen([target], target, 1024, 768))
+        over = self.screen(caption="Tavernix....", left=150, top=150)
+        self.assertFalse(checks.wholly_seen([over, target], target, 1024, 768))
+        self.assertTrue(checks.wholly_seen([target, over], target, 1024, 768), "a window beneath does not cover")
+        apart = self.screen(caption="Form13", left=400, top=400)
+        self.assertTrue(checks.wholly_seen([apart, target], target, 1024, 768))
+        off = self.screen(left=1000, top=100)
+        self.assertFalse(checks.wholly_seen([off], off, 1024, 768))
+
+    def test_garbled_text_differs_and_the_same_picture_does_not(self):
+        from PIL import Image, ImageDraw
+        first = Image.new("RGB", (200, 100), (212, 208, 200))
+        ImageDraw.Draw(first).text((10, 10), "Main development : Vaskel", fill=(0, 0, 0))
+        garbled = Image.new("RGB", (200, 100), (212, 208, 200))
+        ImageDraw.Draw(garbled).text((10, 10), "BM6....(..........", fill=(0, 0, 0))
+        self.assertEqual(checks.differing_share(first, first.copy()), 0.0)
+        self.assertGreater(checks.differing_share(first, garbled), checks.MOST_DIFFERING_SHARE)
+        self.assertEqual(checks.differing_share(first, first.crop((0, 0, 199, 100))), 1.0)
