@@ -22,6 +22,8 @@ bool IsInstalled(const std::string& face, int charset) {
   std::strncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   bool found = false;
   HDC screen = GetDC(nullptr);
+  // Without a DC every face would look missing and be drawn with a stand-in.
+  if (screen == nullptr) throw FormsError("cannot ask the display for the font " + face + ": " + LastErrorMessage());
   EnumFontFamiliesExA(screen, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
   ReleaseDC(nullptr, screen);
   return found;

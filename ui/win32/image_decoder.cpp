@@ -53,6 +53,7 @@ Image& Image::operator=(Image&& other) noexcept {
 void Image::Draw(HDC dc, int x, int y) const {
   if (bitmap_ == nullptr) return;
   HDC source = CreateCompatibleDC(dc);
+  if (source == nullptr) return;  // out of GDI memory in a paint: the picture waits for the next one
   HGDIOBJ old = SelectObject(source, bitmap_);
   BitBlt(dc, x, y, width_, height_, source, 0, 0, SRCCOPY);
   SelectObject(source, old);
