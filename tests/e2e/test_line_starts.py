@@ -62,6 +62,14 @@ class LineStarts(harness.WineTestCase):
             with self.subTest(label=key):
                 self.assert_fits(self.label(*key))
 
+    def test_the_money_heading_shows_both_its_lines_whole(self):
+        # "Rod" 24 points in a label 65 pixels high: room for two lines as tall
+        # as the em (32 pixels), and no more.
+        entry = self.label("Form4", "Label3")
+        self.assertEqual(entry["lines"], ["MORE MONEY MORE", "MONEY MORE MONEY:"])
+        self.assertLessEqual(len(entry["lines"]) * entry["line_height"], entry["height"],
+                             f"lines of {entry['line_height']} px in {entry['face']}")
+
     def test_rod_is_drawn_in_a_fixed_pitch_face(self):
         for key in [("Form2", "Label1"), ("Form3", "Label1"), ("Form6", "Label1"), ("Form12", "Label1")]:
             entry = self.label(*key)

@@ -1,8 +1,8 @@
 #include "ui/win32/fonts.h"
 
 #include <cstring>
-#include <iterator>
 
+#include "ui/face_choice.h"
 #include "ui/forms_error.h"
 #include "ui/geometry.h"
 #include "ui/win32/system_error.h"
@@ -29,6 +29,18 @@ bool IsInstalled(const std::string& face, int charset) {
   return found;
 }
 
+int AverageCharWidth(HFONT font) {
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) throw FormsError("cannot measure a font on the display: " + LastErrorMessage());
+  HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICA metrics = {};
+  BOOL measured = GetTextMetricsA(screen, &metrics);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  if (!measured) throw FormsError("cannot measure a font: " + LastErrorMessage());
+  return metrics.tmAveCharWidth;
+}
+
 }  // namespace
 
 bool FontCache::IsInstalledCached(const std::string& face, int charset) {
@@ -42,29 +54,37 @@ FontCache::~FontCache() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
 }
 
+HFONT FontCache::Create(int height, int width, const Font& font, const std::string& face, int charset,
+                        bool fixedPitch) {
+  DWORD pitch = fixedPitch ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
+  HFONT handle = CreateFontA(height, width, 0, 0, font.weight, font.italic, font.underline, font.strikethrough,
+                             static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             pitch, face.c_str());
+  if (handle == nullptr) throw FormsError("cannot create the font " + font.face + ": " + LastErrorMessage());
+  return handle;
+}
+
 HFONT FontCache::Get(const Font& font) {
   Key key{font.face, font.charset, font.weight, font.italic, font.underline, font.strikethrough, font.size};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
-  bool present = IsInstalledCached(font.face, font.charset);
-  std::string face = font.face;
-  int charset = font.charset;
-  if (!present) {
-    // Every text is plain ASCII, so the stand-in needs no script of its own.
-    charset = ANSI_CHARSET;
-    face = kStandInFaces[std::size(kStandInFaces) - 1];
-    for (const char* standIn : kStandInFaces) {
-      if (IsInstalledCached(standIn, charset)) {
-        face = standIn;
-        break;
-      }
-    }
+  FaceChoice choice = ChooseFace(font.face, [&](const std::string& face) {
+    return IsInstalledCached(face, face == font.face ? font.charset : ANSI_CHARSET);
+  });
+  // Every text is plain ASCII, so a stand-in needs no script of its own.
+  int charset = choice.standIn ? ANSI_CHARSET : font.charset;
+  int em = FontHeightPixels(font.size, dpi_);  // negative: the character height
+  HFONT handle = nullptr;
+  if (choice.fixedPitch) {
+    // The letter width of the stand-in at the stored em, then the same width
+    // with the whole line (the cell) as tall as that em.
+    HFONT measuring = Create(em, 0, font, choice.face, charset, true);
+    int width = AverageCharWidth(measuring);
+    DeleteObject(measuring);
+    handle = Create(-em, width, font, choice.face, charset, true);
+  } else {
+    handle = Create(em, 0, font, choice.face, charset, false);
   }
-
-  HFONT handle = CreateFontA(FontHeightPixels(font.size, dpi_), 0, 0, 0, font.weight, font.italic, font.underline,
-                             font.strikethrough, static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-  if (handle == nullptr) throw FormsError("cannot create the font " + font.face + ": " + LastErrorMessage());
   fonts_[key] = handle;
   return handle;
 }

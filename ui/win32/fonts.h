@@ -12,13 +12,11 @@
 
 namespace tavernix::win32 {
 
-// Where a face is not installed ("Rod", a Hebrew face that many systems lack)
-// we draw with the first installed of these fixed-pitch faces: their letters
-// are as wide as Rod's, so the texts keep the line starts they were written
-// for. Tahoma, which every Windows and Wine has, is the last resort.
-inline constexpr const char* kStandInFaces[] = {"Courier New", "DejaVu Sans Mono", "Liberation Mono", "Courier",
-                                                "Tahoma"};
-
+// Where a face is not installed, a stand-in of its own kind draws it
+// (ui/face_choice.h). A fixed-pitch stand-in for "Rod" keeps Rod's letter
+// width at the stored size, so the texts keep the line starts they were
+// written for, and its lines are as tall as the stored size's em, as Rod's
+// are: the stand-ins' own lines are taller and would not fit the labels.
 class FontCache {
  public:
   explicit FontCache(int dpi) : dpi_(dpi) {}
@@ -36,6 +34,7 @@ class FontCache {
   std::map<std::string, bool> installed_;
 
   bool IsInstalledCached(const std::string& face, int charset);
+  HFONT Create(int height, int width, const Font& font, const std::string& face, int charset, bool fixedPitch);
 };
 
 }  // namespace tavernix::win32
