@@ -30,9 +30,12 @@ WINDOWED_CONTROLS = {
 }
 # one message box at a time: its frame, its icon, its text and "OK";
 MESSAGE_BOX_WINDOWS = 4
+# the hidden window that owns the title screen, so that it has no taskbar
+# button;
+OWNER_WINDOWS = 1
 # and Wine's own hidden "Default IME" window of the program's one UI thread.
 SYSTEM_WINDOWS = 1
-MOST_WINDOWS = SCREENS + sum(WINDOWED_CONTROLS.values()) + MESSAGE_BOX_WINDOWS + SYSTEM_WINDOWS
+MOST_WINDOWS = SCREENS + sum(WINDOWED_CONTROLS.values()) + MESSAGE_BOX_WINDOWS + OWNER_WINDOWS + SYSTEM_WINDOWS
 
 # The peak working set may reach this many times the working set with the
 # title screen just open. With all thirteen screens built and every picture

@@ -75,9 +75,9 @@ class Endings(unittest.TestCase):
 
 
 class Resources(unittest.TestCase):
-    def test_the_window_limit_counts_screens_controls_a_box_and_wines_window(self):
+    def test_the_window_limit_counts_screens_controls_a_box_the_owner_and_wines_window(self):
         self.assertEqual(len(checks.WINDOWED_CONTROLS), checks.SCREENS)
-        self.assertEqual(checks.MOST_WINDOWS, 13 + 31 + 4 + 1)
+        self.assertEqual(checks.MOST_WINDOWS, 13 + 31 + 4 + 1 + 1)
 
     def test_a_program_with_every_screen_built_and_a_box_open_passes(self):
         self.assertEqual(checks.resource_problems(stats(windows=checks.MOST_WINDOWS), FIRST), [])

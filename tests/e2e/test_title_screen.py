@@ -6,6 +6,7 @@ import unittest
 
 import harness
 import places as P
+import shell_rules
 from seen import asset, child, client_rect, control_origin, focus_of, origin, shows_picture_at, visible_children
 
 TITLE_ART = asset("title_art.jpg")
@@ -25,7 +26,8 @@ class TitleScreen(harness.WineTestCase):
         title = self.open_title()
         self.assertEqual(self.desktop.visible_captions(), [P.TITLE])
         self.assertFalse(title["has_caption"] or title["has_border"], "the title screen has no frame")
-        self.assertTrue(title["toolwindow"] and not title["appwindow"], "the title screen has no taskbar button")
+        self.assertFalse(shell_rules.has_taskbar_button(title), "the title screen has no taskbar button")
+        self.assertTrue(shell_rules.in_window_switcher(title), "Alt+Tab brings the title screen back")
         self.assertEqual(client_rect(title), (265, 88, 493, 496))
         self.assertEqual(title["window"], title["client"], "the window is its client area alone")
         self.assertEqual(sorted(visible_children(title)), sorted(FOUR_BUTTONS + [""]))  # "" is the picture box
@@ -52,6 +54,8 @@ class TitleScreen(harness.WineTestCase):
         self.assertGreater(elapsed, 0.9, "the hand-over comes one second after 'Enter', not before")
         self.assertEqual(self.desktop.visible_captions(), [P.FORM2])
         self.assertEqual(origin(form2), (269, 99))
+        self.assertTrue(shell_rules.has_taskbar_button(form2) and shell_rules.in_window_switcher(form2),
+                        "a framed screen has its taskbar button")
         self.assertEqual((form2["client"]["width"], form2["client"]["height"]), (428, 522))
         hidden = next(w for w in self.desktop.windows(include_hidden=True) if w["caption"] == P.TITLE)
         self.assertEqual(visible_children(hidden), ["Coming soon...", ""],
@@ -101,6 +105,35 @@ class TitleScreen(harness.WineTestCase):
         self.desktop.key("Return")
         self.desktop.wait_for(lambda: self.desktop.visible_captions() == [P.FORM2], timeout=3,
                               what="the hand-over right after the message is closed")
+
+    def close_version_message_with_enter(self, title):
+        self.desktop.click_control(title, *P.TITLE_LABELS)
+        self.desktop.wait_for(self.message_box, what="the version message")
+        self.desktop.key("Return")
+        self.desktop.wait_until_gone("tavernix")
+
+    def test_after_the_version_message_the_keyboard_works_on_the_title_screen(self):
+        title = self.open_title()
+        self.close_version_message_with_enter(title)
+        title = self.desktop.wait_for(lambda: (w := self.desktop.find_window(P.TITLE)) and w["active"] and w,
+                                      what="the title screen active again")
+        self.assertEqual(focus_of(title), ("TavernixPictureBox", ""), "the focus is back where it was")
+        for _ in range(4):
+            if focus_of(self.desktop.window(P.TITLE)) == ("Button", "Exit."):
+                break
+            self.desktop.key("Tab")
+        self.assertEqual(focus_of(self.desktop.window(P.TITLE)), ("Button", "Exit."))
+        self.desktop.key("space")
+        self.assertEqual(self.desktop.wait_exit(5), 0)
+
+    def test_after_the_version_message_the_pending_hand_over_opens_the_guide_in_front(self):
+        title = self.open_title()
+        self.desktop.key("space")  # "Enter": the second starts
+        self.close_version_message_with_enter(title)
+        form2 = self.desktop.wait_for(lambda: (w := self.desktop.find_window(P.FORM2)) and w["active"] and w,
+                                      timeout=3, what="Form2 open and active")
+        self.assertTrue(form2["foreground"])
+        self.assertEqual(self.desktop.visible_captions(), [P.FORM2])
 
     def test_the_overlap_of_two_small_buttons_goes_to_the_right_hand_one(self):
         title = self.open_title()

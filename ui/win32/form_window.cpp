@@ -22,20 +22,25 @@ HMENU ChildId(int index) { return reinterpret_cast<HMENU>(ControlIdOf(index)); }
 
 }  // namespace
 
-FormWindow::FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts)
+FormWindow::FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts,
+                       HWND hiddenOwner)
     : layer_(layer), screen_(screen), description_(std::move(description)), state_(description_, dpi) {
   defaultFont_ = fonts.Get(DefaultFont());
   if (description_.picture) background_ = DecodeImage(description_.picture->bytes, description_.name);
   controls_.resize(description_.controls.size());
-  CreateWindowFor(dpi);
+  CreateWindowFor(dpi, hiddenOwner);
   for (int i = 0; i < static_cast<int>(controls_.size()); ++i) CreateControl(i, fonts);
 }
 
-void FormWindow::CreateWindowFor(int dpi) {
+void FormWindow::CreateWindowFor(int dpi, HWND hiddenOwner) {
   bool framed = !description_.borderStyle.has_value();  // only the title screen stores one: 0, none
   DWORD style = WS_CLIPCHILDREN | (framed ? WS_OVERLAPPEDWINDOW : WS_POPUP);
+  // The shell gives no taskbar button to a window with an owner, and still
+  // lists it in Alt+Tab while its owner is hidden; a tool window it would
+  // leave out of both, and the user could not bring the screen back.
   bool inTaskbar = description_.showInTaskbar.value_or(1) != 0;
-  DWORD exStyle = inTaskbar ? 0 : WS_EX_TOOLWINDOW;
+  HWND owner = inTaskbar ? nullptr : hiddenOwner;
+  DWORD exStyle = 0;
 
   RECT frame = {0, 0, TwipsToPixels(description_.place.width, dpi), TwipsToPixels(description_.place.height, dpi)};
   if (!AdjustWindowRectEx(&frame, style, FALSE, exStyle)) {
@@ -48,7 +53,7 @@ void FormWindow::CreateWindowFor(int dpi) {
     y = TwipsToPixels(description_.place.top, dpi) + frame.top;
   }
   HWND window = CreateWindowExA(exStyle, kClassName, description_.caption.c_str(), style, x, y,
-                                frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                                frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                                 GetModuleHandleA(nullptr), static_cast<WindowObject*>(this));
   if (window == nullptr) throw FormsError("cannot create " + description_.name + ": " + LastErrorMessage());
   window_ = OwnedWindow(window);

@@ -32,10 +32,11 @@ struct LiveControl {
 
 class FormWindow final : public WindowObject {
  public:
-  // Creates the window hidden, every control in its stored state. Throws
-  // FormsError naming the screen or control that could not be made, and then
-  // leaves no window behind.
-  FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts);
+  // Creates the window hidden, every control in its stored state. A screen
+  // without a taskbar button is owned by `hiddenOwner`. Throws FormsError
+  // naming the screen or control that could not be made, and then leaves no
+  // window behind.
+  FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts, HWND hiddenOwner);
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
@@ -56,7 +57,7 @@ class FormWindow final : public WindowObject {
   static constexpr const char* kClassName = "TavernixForm";
 
  private:
-  void CreateWindowFor(int dpi);
+  void CreateWindowFor(int dpi, HWND hiddenOwner);
   void CreateControl(int index, FontCache& fonts);
   // The index of the control whose window or timer has this id, or -1.
   int IndexOfId(UINT_PTR id) const;

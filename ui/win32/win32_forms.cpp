@@ -37,6 +37,11 @@ Win32Forms::Win32Forms(const char* applicationTitle) : title_(applicationTitle) 
     fonts_ = std::make_unique<FontCache>(dpi_);
     RegisterWindowClass(FormWindow::kClassName, WindowKind::TopLevel);
     RegisterWindowClass(kPictureBoxClass, WindowKind::Child);
+    // Of the screens' class but with no object: the system's default handling
+    // is all it needs, and the class gives it the program's icon.
+    hiddenOwner_ = OwnedWindow(CreateWindowExA(0, FormWindow::kClassName, title_.c_str(), WS_POPUP, 0, 0, 0, 0,
+                                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    if (hiddenOwner_.Get() == nullptr) throw FormsError("cannot create the screens' owner: " + LastErrorMessage());
   } catch (const std::exception& error) {
     ReportUnhandled(error.what());
   }
@@ -46,6 +51,7 @@ Win32Forms::~Win32Forms() {
   // No handler may run while the screens are being taken down.
   sink_ = nullptr;
   for (auto& screen : screens_) screen.reset();
+  hiddenOwner_.Reset();
   fonts_.reset();
   if (comStarted_) CoUninitialize();
 }
@@ -69,7 +75,7 @@ void Win32Forms::Create(int screen, std::span<const std::uint8_t> block) {
   Screen description = LoadScreen(screen, block);
   // Made whole before it takes the slot: a screen that throws half way has
   // destroyed its window again by the time the error leaves here.
-  auto form = std::make_unique<FormWindow>(*this, screen, std::move(description), dpi_, *fonts_);
+  auto form = std::make_unique<FormWindow>(*this, screen, std::move(description), dpi_, *fonts_, hiddenOwner_.Get());
   screens_.at(screen) = std::move(form);
 }
 
@@ -106,13 +112,26 @@ Status Win32Forms::SetTimerEnabled(int screen, const std::string& timer, bool en
 }
 
 void Win32Forms::ShowMessageBox(const std::string& text) {
-  // Application-modal: every screen is disabled until the box is closed, so no
-  // click reaches a handler meanwhile; no icon.
+  // Owned by the screen the user is on, like any dialog of that screen: when
+  // the box closes, the window system makes that screen active again, with
+  // the focus where it was. Application-modal: the owner is disabled by the
+  // box, every other screen here, so that no click reaches a handler while it
+  // is open; no icon.
+  HWND owner = FindByWindow(GetActiveWindow()) != nullptr ? GetActiveWindow() : nullptr;
+  std::vector<HWND> disabled;
+  for (const auto& form : screens_) {
+    if (form && form->Window() != owner && IsWindowEnabled(form->Window())) {
+      EnableWindow(form->Window(), FALSE);
+      disabled.push_back(form->Window());
+    }
+  }
   messageBoxOpen_ = true;
   // The answer is not used, and a box that could not be shown has no status
-  // that the handler tests: the handler goes on either way.
-  MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
+  // that the handler tests: the handler goes on either way. With no screen
+  // active, the box disables every window of the program by itself.
+  MessageBoxA(owner, text.c_str(), title_.c_str(), MB_OK | (owner ? MB_APPLMODAL : MB_TASKMODAL) | MB_SETFOREGROUND);
   messageBoxOpen_ = false;
+  for (HWND window : disabled) EnableWindow(window, TRUE);
   std::vector<std::pair<HWND, UINT_PTR>> ticks = std::move(deferredTicks_);
   deferredTicks_.clear();
   for (const auto& [window, timerId] : ticks) {

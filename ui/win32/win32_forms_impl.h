@@ -12,6 +12,7 @@
 
 #include "ui/win32/fonts.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/owned_window.h"
 #include "ui/win32_forms.h"
 
 namespace tavernix::win32 {
@@ -54,7 +55,9 @@ class Win32Forms final : public WindowSystemForms {
   bool comStarted_ = false;
   int dpi_ = 96;
   std::unique_ptr<FontCache> fonts_;
-  // After the fonts, so that the screens go first.
+  // Never shown: owns the screens that have no taskbar button.
+  OwnedWindow hiddenOwner_;
+  // After the fonts and the owner, so that the screens go first.
   std::array<std::unique_ptr<FormWindow>, 14> screens_;
   bool messageBoxOpen_ = false;
   std::vector<std::pair<HWND, UINT_PTR>> deferredTicks_;

@@ -131,7 +131,16 @@ void WriteWindow(Json& out, HWND window, int z) {
   out.Key("topmost").Bool(exstyle & WS_EX_TOPMOST);
   out.Key("minimized").Bool(IsIconic(window));
   out.Key("maximized").Bool(IsZoomed(window));
-  out.Key("owner").Int(reinterpret_cast<INT_PTR>(GetWindow(window, GW_OWNER)));
+  HWND owner = GetWindow(window, GW_OWNER);
+  out.Key("owner").Int(reinterpret_cast<INT_PTR>(owner));
+  out.Key("owner_visible").Bool(owner != nullptr && IsWindowVisible(owner));
+  // What the shell's window switcher reads: the top of the owner chain and
+  // the popup of it that was active last.
+  HWND rootOwner = GetAncestor(window, GA_ROOTOWNER);
+  out.Key("root_owner").Int(reinterpret_cast<INT_PTR>(rootOwner));
+  out.Key("root_owner_visible").Bool(rootOwner != nullptr && IsWindowVisible(rootOwner));
+  out.Key("root_owner_last_active_popup")
+      .Int(reinterpret_cast<INT_PTR>(rootOwner != nullptr ? GetLastActivePopup(rootOwner) : nullptr));
   out.Key("z").Int(z);
   out.Key("foreground").Bool(GetForegroundWindow() == window);
   out.Key("active").Bool(haveGui && gui.hwndActive == window);
