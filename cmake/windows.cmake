@@ -4,6 +4,12 @@ if(NOT TAVERNIX_BLOCKS_DIR)
   message(FATAL_ERROR "TAVERNIX_BLOCKS_DIR must name the folder of the written blocks")
 endif()
 set(STATIC_RUNTIME -static -static-libgcc -static-libstdc++)
+# A release-grade executable: each function and datum in a section of its
+# own, so that the linker drops whatever nothing calls, code built for size
+# (nothing here is a hot loop: start-up waits on the window system, not on our
+# code), and no symbols or debug sections in what ships.
+add_compile_options(-Os -ffunction-sections -fdata-sections)
+set(RELEASE_LINK -Wl,--gc-sections -s)
 
 file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/win32/*.cpp)
 add_library(tavernix_win32 STATIC ${WIN32_SOURCES})
@@ -23,7 +29,7 @@ file(GLOB BLOCK_FILES ${TAVERNIX_BLOCKS_DIR}/*.bin)
 set_source_files_properties(${TAVERNIX_BLOCKS_DIR}/screen_table.cpp PROPERTIES
   OBJECT_DEPENDS "${BLOCK_FILES}")
 target_link_libraries(tavernix PRIVATE tavernix_win32 tavernix_blocks)
-target_link_options(tavernix PRIVATE ${STATIC_RUNTIME})
+target_link_options(tavernix PRIVATE ${STATIC_RUNTIME} ${RELEASE_LINK})
 
 # The driver that the end-to-end tests and the benchmark run in the same
 # Wine prefix to ask what a user sees, and the floor program of the benchmark.
