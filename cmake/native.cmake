@@ -28,18 +28,52 @@ target_link_libraries(unit_tests PRIVATE tavernix_memory GTest::gtest GTest::gte
 target_compile_definitions(unit_tests PRIVATE TAVERNIX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
 gtest_discover_tests(unit_tests)
 
-ExternalProject_Add(windows
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/windows
-  CMAKE_ARGS
-    -DTAVERNIX_FLAVOUR=windows
-    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-i686.cmake
-    -DCMAKE_BUILD_TYPE=Release
-    -DTAVERNIX_BLOCKS_DIR=${TAVERNIX_BLOCKS_DIR}
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  DEPENDS blocks)
+# One cross build of the windows flavour, into build/<name>.
+function(add_windows_build name toolchain)
+  ExternalProject_Add(${name}
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/${name}
+    CMAKE_ARGS
+      -DTAVERNIX_FLAVOUR=windows
+      -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/${toolchain}.cmake
+      -DCMAKE_BUILD_TYPE=Release
+      -DTAVERNIX_BLOCKS_DIR=${TAVERNIX_BLOCKS_DIR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON
+    DEPENDS blocks)
+endfunction()
+
+# The product: always built, and what tests/exe checks.
+add_windows_build(windows mingw-i686)
 set(TAVERNIX_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows)
+
+# The end-to-end tests run the product under 32-bit Wine. Where this machine
+# cannot run 32-bit programs (tools/wine_arch.py says win64) they run a 64-bit
+# build of the same sources under 64-bit Wine instead.
+execute_process(
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/wine_arch.py
+  OUTPUT_VARIABLE TAVERNIX_WINE_ARCH
+  ERROR_VARIABLE wine_arch_error
+  RESULT_VARIABLE wine_arch_status
+  OUTPUT_STRIP_TRAILING_WHITESPACE
+  ERROR_STRIP_TRAILING_WHITESPACE)
+if(NOT wine_arch_status EQUAL 0)
+  message(FATAL_ERROR "Cannot tell which Wine runs the end-to-end tests (tools/wine_arch.py, "
+                      "status ${wine_arch_status}): ${wine_arch_error}")
+elseif(wine_arch_error)
+  message(WARNING "${wine_arch_error}")  # the answer was forced
+endif()
+if(TAVERNIX_WINE_ARCH STREQUAL "win32")
+  set(TAVERNIX_E2E_WINDOWS_DIR ${TAVERNIX_WINDOWS_DIR})
+  message(STATUS "End-to-end tests: the i686 build under 32-bit Wine")
+elseif(TAVERNIX_WINE_ARCH STREQUAL "win64")
+  add_windows_build(windows64 mingw-x86_64)
+  set(TAVERNIX_E2E_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows64)
+  message(STATUS "End-to-end tests: this machine cannot run 32-bit programs, so a 64-bit build "
+                 "(build/windows64) under 64-bit Wine")
+else()
+  message(FATAL_ERROR "tools/wine_arch.py answered '${TAVERNIX_WINE_ARCH}', not win32 or win64")
+endif()
 
 find_program(CLANGXX clang++)
 if(CLANGXX)
@@ -80,5 +114,5 @@ foreach(test_file ${E2E_TESTS})
   set_tests_properties(e2e_${test_name} PROPERTIES
     RESOURCE_LOCK wine
     TIMEOUT 600
-    ENVIRONMENT "TAVERNIX_WINDOWS_DIR=${TAVERNIX_WINDOWS_DIR};TAVERNIX_WORK_DIR=${CMAKE_BINARY_DIR}/e2e")
+    ENVIRONMENT "TAVERNIX_WINDOWS_DIR=${TAVERNIX_E2E_WINDOWS_DIR};TAVERNIX_WINE_ARCH=${TAVERNIX_WINE_ARCH};TAVERNIX_WORK_DIR=${CMAKE_BINARY_DIR}/e2e")
 endforeach()

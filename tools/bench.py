@@ -16,6 +16,11 @@ start of a Wine tool is in the figure:
   `probe process-stats` and from Linux's own count (wine_process_cpu.py);
 - peak working set: `probe process-stats` at the end of the idle time;
 - size: the executable beside its thirteen stored blocks.
+
+The timings are of the build that tools/wine_arch.py chooses: the product
+itself (build/windows, i686) under 32-bit Wine, or, where this machine cannot
+run 32-bit programs, the 64-bit build of the same sources (build/windows64)
+under 64-bit Wine; the table says which. The sizes are always the product's.
 """
 import pathlib
 import statistics
@@ -28,10 +33,13 @@ sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 sys.path.insert(0, str(ROOT / "tools"))
 
 import harness  # noqa: E402
+import wine_arch  # noqa: E402
 import wine_process_cpu  # noqa: E402
 
 WORK_DIR = ROOT / "build" / "bench"
-WINDOWS_DIR = ROOT / "build" / "windows"
+PRODUCT_DIR = ROOT / "build" / "windows"
+# The build that each Wine arch runs, as cmake/native.cmake makes them.
+WINDOWS_DIRS = {"win32": PRODUCT_DIR, "win64": ROOT / "build" / "windows64"}
 BLOCKS_DIR = ROOT / "build" / "blocks"
 
 RUNS = 10
@@ -60,7 +68,7 @@ class BenchError(RuntimeError):
 
 def launch(desktop, exe, caption):
     """Starts a program inside the prefix; ms until its window is visible."""
-    answer = desktop.probe("launch-until-visible", WINDOWS_DIR / exe, caption, LAUNCH_TIMEOUT_MS)
+    answer = desktop.probe("launch-until-visible", desktop.windows_dir / exe, caption, LAUNCH_TIMEOUT_MS)
     return answer["elapsed_ms"]
 
 
@@ -139,12 +147,12 @@ def idle_figures(desktop):
 
 
 def sizes():
-    exe = WINDOWS_DIR / PROGRAM
+    exe = PRODUCT_DIR / PROGRAM
     blocks = sorted(BLOCKS_DIR.glob("Form*.bin"))
     if len(blocks) != STORED_SCREENS:
         raise BenchError(f"{BLOCKS_DIR} holds {len(blocks)} blocks Form*.bin, not {STORED_SCREENS}: "
                          f"run bash tools/build.sh")
-    return exe.stat().st_size, sum(b.stat().st_size for b in blocks), (WINDOWS_DIR / FLOOR).stat().st_size
+    return exe.stat().st_size, sum(b.stat().st_size for b in blocks), (PRODUCT_DIR / FLOOR).stat().st_size
 
 
 # --- the table -----------------------------------------------------------------
@@ -161,12 +169,12 @@ def verdict(met):
     return "met" if met else "MISSED"
 
 
-def wine_version():
-    result = subprocess.run(["wine", "--version"], capture_output=True, text=True)
+def wine_version(desktop):
+    result = subprocess.run([desktop.wine, "--version"], capture_output=True, text=True)
     return result.stdout.strip() or "wine (version unknown)"
 
 
-def print_table(start_up, hand_over, idle, size_figures, prefix_seconds):
+def print_table(desktop, start_up, hand_over, idle, size_figures):
     program_start, floor_start = start_up
     ratio = median(program_start) / median(floor_start)
     hand_over_ms = median(hand_over)
@@ -198,9 +206,12 @@ def print_table(start_up, hand_over, idle, size_figures, prefix_seconds):
     widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
     line = "  ".join("{:<%d}" % w for w in widths)
 
-    print(f"Tavernix benchmark, {wine_version()} on Xvfb: medians over {RUNS} runs each unless said")
+    print(f"Tavernix benchmark, {wine_version(desktop)} on Xvfb: medians over {RUNS} runs each unless said")
+    if desktop.arch == "win64":
+        print(f"(this machine cannot run 32-bit programs: the timings are of the 64-bit build, "
+              f"{desktop.windows_dir}, under 64-bit Wine; the sizes are of the product, {PRODUCT_DIR})")
     print(f"(the wineserver was warmed by one untimed start of each program first; the prefix took "
-          f"{prefix_seconds:.1f} s to check or make)")
+          f"{desktop.prefix_seconds:.1f} s to check or make)")
     print()
     print(line.format(*header).rstrip())
     print(line.format(*("-" * w for w in widths)).rstrip())
@@ -221,12 +232,15 @@ def print_table(start_up, hand_over, idle, size_figures, prefix_seconds):
 
 
 def main():
+    arch = wine_arch.detect()
+    windows_dir = WINDOWS_DIRS[arch]
     for exe in (PROGRAM, FLOOR, harness.PROBE):
-        if not (WINDOWS_DIR / exe).is_file():
-            raise BenchError(f"{WINDOWS_DIR / exe} is missing: run bash tools/build.sh and read its errors")
+        for folder in {PRODUCT_DIR, windows_dir}:
+            if not (folder / exe).is_file():
+                raise BenchError(f"{folder / exe} is missing: run bash tools/build.sh and read its errors")
     size_figures = sizes()
     started = time.monotonic()
-    with harness.Desktop(windows_dir=WINDOWS_DIR, work_dir=WORK_DIR) as desktop:
+    with harness.Desktop(windows_dir=windows_dir, work_dir=WORK_DIR, arch=arch) as desktop:
         try:
             warm_up(desktop)
             start_up = start_up_times(desktop)
@@ -238,13 +252,13 @@ def main():
                     kill(desktop, exe)
                 except harness.HarnessError as error:
                     print(f"bench: could not end {exe}: {error}", file=sys.stderr)
-        print_table(start_up, hand_over, idle, size_figures, desktop.prefix_seconds)
+        print_table(desktop, start_up, hand_over, idle, size_figures)
     print(f"(measured in {time.monotonic() - started:.0f} s)")
 
 
 if __name__ == "__main__":
     try:
         main()
-    except (BenchError, harness.HarnessError) as error:
+    except (BenchError, harness.HarnessError, wine_arch.WineArchError) as error:
         print(f"bench: {error}", file=sys.stderr)
         sys.exit(1)

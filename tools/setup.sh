@@ -9,10 +9,12 @@ readonly PACKAGES=(
   cmake g++ make googletest libgtest-dev
   # the fuzz target (clang with libFuzzer and AddressSanitizer)
   clang libclang-rt-14-dev
-  # the cross build of tavernix.exe for 32-bit Windows
+  # the cross build of tavernix.exe for 32-bit Windows (and for 64-bit, which
+  # the same package brings)
   mingw-w64
-  # running it: 32-bit Wine with its own fonts
-  wine wine32:i386 fonts-wine
+  # running it: 32-bit Wine with its own fonts, and 64-bit Wine for machines
+  # that cannot run 32-bit programs (tools/wine_arch.py)
+  wine wine32:i386 wine64 fonts-wine
   # the end-to-end tests: a private X server, input, screenshots, pixels
   xvfb xdotool imagemagick python3 python3-pil x11-utils
   # redrawing the pictures in assets/ (assets/make_pictures.py)

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix that tavernix.exe runs in, for the end-to-end tests and
-# for tools/run.sh alike: 32-bit, Wine's own fonts installed where Wine looks
-# for them, one virtual desktop of 1024x768, no Mono or Gecko installers.
+# for tools/run.sh alike: of the arch that tools/wine_arch.py chose (win32, or
+# win64 where 32-bit programs cannot run), Wine's own fonts installed where
+# Wine looks for them, one virtual desktop of 1024x768, no Mono or Gecko
+# installers.
 #
-#   bash tools/wine_prefix.sh PREFIX_DIR
+#   bash tools/wine_prefix.sh PREFIX_DIR win32|win64
+#
+# Give each arch a folder of its own: a prefix made for the other arch is
+# never used, it is made anew.
 #
 # Idempotent: a prefix that is complete is left as it is (about 10 ms); one that
 # is missing, half made or made by an older recipe is made anew (10 to 15 s,
@@ -11,13 +16,14 @@
 # DISPLAY is not needed. Leaves no wineserver running.
 set -euo pipefail
 
-if [[ $# -ne 1 || -z "$1" ]]; then
-  echo "usage: $0 PREFIX_DIR" >&2
+if [[ $# -ne 2 || -z "$1" ]]; then
+  echo "usage: $0 PREFIX_DIR win32|win64" >&2
   exit 2
 fi
+readonly ARCH="$2"
 
 # Bump when the steps below change, so that older prefixes are made anew.
-readonly RECIPE="tavernix wine prefix, recipe 1"
+readonly RECIPE="tavernix wine prefix, recipe 1, $ARCH"
 readonly DESKTOP_SIZE="1024x768"
 readonly WINE_FONTS=/usr/share/wine/fonts
 
@@ -26,11 +32,12 @@ PREFIX="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 readonly PREFIX
 readonly MARKER="$PREFIX/.tavernix-prefix"
 
-export WINEPREFIX="$PREFIX" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
+use_wine "$ARCH" "$PREFIX"
 
-for tool in wine wineserver; do
+for tool in "$WINE" wineserver; do
   if ! command -v "$tool" >/dev/null; then
-    echo "error: '$tool' not found; install Debian's wine and wine32:i386 (bash tools/setup.sh)" >&2
+    echo "error: '$tool' not found; install Debian's wine, wine32:i386 and wine64 (bash tools/setup.sh)" >&2
     exit 1
   fi
 done
@@ -42,6 +49,7 @@ fi
 prefix_is_complete() {
   [[ -f "$MARKER" && "$(cat "$MARKER")" == "$RECIPE" ]] &&
     [[ -f "$PREFIX/system.reg" && -f "$PREFIX/user.reg" ]] &&
+    grep -qx "#arch=$ARCH" "$PREFIX/system.reg" &&
     [[ -f "$PREFIX/drive_c/windows/system32/kernel32.dll" ]] &&
     [[ -f "$PREFIX/drive_c/windows/Fonts/tahoma.ttf" ]] &&
     grep -q "\"Default\"=\"$DESKTOP_SIZE\"" "$PREFIX/user.reg"
@@ -56,13 +64,13 @@ if prefix_is_complete; then
 fi
 
 started_ms=$(($(date +%s%N) / 1000000))
-echo "Making the Wine prefix $PREFIX" >&2
+echo "Making the $ARCH Wine prefix $PREFIX" >&2
 # A server left over from a broken prefix would keep serving the old files.
 wineserver -k 2>/dev/null || true
 rm -rf "$PREFIX"
 mkdir -p "$PREFIX"
 
-wine wineboot -i
+"$WINE" wineboot -i
 
 # Debian's Wine looks for its fonts in the wrong folder; without these copies
 # MS Sans Serif and Tahoma fall back to whatever fontconfig offers.
@@ -70,8 +78,8 @@ cp "$WINE_FONTS"/* "$PREFIX/drive_c/windows/Fonts/"
 
 # One virtual desktop: Wine then draws frames and title bars itself and hiding
 # a window does not wait for a window manager that is not there.
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$DESKTOP_SIZE" /f >/dev/null
+"$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+"$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$DESKTOP_SIZE" /f >/dev/null
 # The registry reaches user.reg when the server stops; the settings apply from
 # the next server on.
 wineserver -w

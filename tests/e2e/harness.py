@@ -10,9 +10,13 @@ Used by every tests/e2e/test_*.py:
             self.desktop.click_control(title, 120, 240, 1215, 495)
             self.assertEqual(self.desktop.wait_exit(5), 0)
 
-Reads TAVERNIX_WINDOWS_DIR (the folder with tavernix.exe and probe.exe) and
-TAVERNIX_WORK_DIR (a folder it may write to) from the environment; ctest sets
-both. The Wine prefix is made once under the work folder by
+Reads TAVERNIX_WINDOWS_DIR (the folder with tavernix.exe and probe.exe),
+TAVERNIX_WINE_ARCH (win32 or win64: the Wine to run them with, as
+tools/wine_arch.py chose) and TAVERNIX_WORK_DIR (a folder it may write to)
+from the environment; ctest sets all three. Where this machine runs 32-bit
+programs that is the product itself under 32-bit Wine; elsewhere a 64-bit
+build of the same sources under 64-bit Wine. The Wine prefix of that arch is
+made once under the work folder, in a folder of its own, by
 tools/wine_prefix.sh. Each Desktop starts its own Xvfb and stops it, and the
 prefix's wineserver, when it closes, whatever happened.
 
@@ -29,6 +33,7 @@ import json
 import os
 import pathlib
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -43,6 +48,9 @@ from twips import centre_on_screen, pixel_rect, twips_to_pixels  # noqa: F401 (f
 from xvfb import Xvfb
 
 REPO_ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPO_ROOT / "tools"))
+import wine_arch  # noqa: E402
+
 PREFIX_SCRIPT = REPO_ROOT / "tools" / "wine_prefix.sh"
 
 PROGRAM = "tavernix.exe"
@@ -54,6 +62,8 @@ PROBE_TIMEOUT_S = 30
 PREFIX_TIMEOUT_S = 300  # making a prefix takes 10 to 15 s
 WINESERVER_TIMEOUT_S = 30
 POLL_S = 0.02
+# The PE machine field of an exe that each Wine arch runs here.
+EXE_MACHINES = {"win32": 0x14C, "win64": 0x8664}  # i386, x86-64
 
 
 class HarnessError(RuntimeError):
@@ -78,19 +88,39 @@ def _run_to_files(command, env, timeout):
         return status, out.read(), err.read()
 
 
-def _required_dir(variable, must_hold=()):
+def _required_value(variable):
     value = os.environ.get(variable)
     if not value:
         raise HarnessError(
             f"{variable} is not set: run the end-to-end tests through ctest "
             f"(bash tools/test.sh), which sets it")
-    path = pathlib.Path(value)
+    return value
+
+
+def _required_dir(variable, must_hold=()):
+    path = pathlib.Path(_required_value(variable))
     for name in must_hold:
         if not (path / name).is_file():
             raise HarnessError(
                 f"{name} is not in {path} ({variable}): the Windows build has not "
                 f"made it; run bash tools/build.sh and read its errors")
     return path
+
+
+def _check_machine(exe, arch):
+    """Fails unless exe is built for the machine that Wine of `arch` runs."""
+    try:
+        with open(exe, "rb") as file:
+            header = file.read(4096)
+        pe_offset = struct.unpack_from("<I", header, 0x3C)[0]
+        signature, machine = struct.unpack_from("<4sH", header, pe_offset)
+    except (OSError, struct.error) as error:
+        raise HarnessError(f"cannot read the PE header of {exe}: {error}") from None
+    if header[:2] != b"MZ" or signature != b"PE\0\0":
+        raise HarnessError(f"{exe} is not a Windows executable")
+    if machine != EXE_MACHINES[arch]:
+        raise HarnessError(f"{exe} is built for machine 0x{machine:X}, but {arch} Wine runs 0x{EXE_MACHINES[arch]:X} "
+                           f"here: the Windows folder and the Wine arch disagree")
 
 
 class Desktop:
@@ -100,12 +130,18 @@ class Desktop:
     program, the prefix's wineserver and the X server, and is safe to call
     twice."""
 
-    def __init__(self, windows_dir=None, work_dir=None, program=PROGRAM):
+    def __init__(self, windows_dir=None, work_dir=None, program=PROGRAM, arch=None):
         self.windows_dir = pathlib.Path(windows_dir) if windows_dir else _required_dir(
             "TAVERNIX_WINDOWS_DIR", must_hold=(program, PROBE))
         self.work_dir = pathlib.Path(work_dir) if work_dir else _required_dir("TAVERNIX_WORK_DIR")
         self.program = program
-        self.prefix = self.work_dir / "prefix"
+        self.arch = arch or _required_value("TAVERNIX_WINE_ARCH")
+        try:
+            self.wine = wine_arch.loader(self.arch)
+        except wine_arch.WineArchError as error:
+            raise HarnessError(str(error)) from None
+        # One folder per arch: a prefix of the other arch is never reused.
+        self.prefix = self.work_dir / f"prefix-{self.arch}"
         self._lock_file = None
         self._xvfb = None
         self._process = None
@@ -127,20 +163,24 @@ class Desktop:
         return self
 
     def _open(self):
+        for exe in (self.program, PROBE):
+            _check_machine(self.windows_dir / exe, self.arch)
         self._take_lock()
         started = time.monotonic()
         # Made with no display, so that nothing of it shows on the user's screen.
         headless = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        status, stdout, stderr = _run_to_files(["bash", str(PREFIX_SCRIPT), str(self.prefix)], headless,
-                                               PREFIX_TIMEOUT_S)
+        status, stdout, stderr = _run_to_files(["bash", str(PREFIX_SCRIPT), str(self.prefix), self.arch],
+                                               headless, PREFIX_TIMEOUT_S)
         if status != 0:
             raise HarnessError(f"making the Wine prefix {self.prefix} failed (status {status}):\n"
                                f"{stdout.decode(errors='replace')}{stderr.decode(errors='replace')}")
         self.prefix_seconds = time.monotonic() - started
         self._xvfb = Xvfb(DESKTOP_WIDTH, DESKTOP_HEIGHT, self.work_dir / "xvfb.log")
-        self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEARCH="win32", WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY=self._xvfb.display)
+        self.env = dict(os.environ)
+        # A loader chosen by hand, or for the other arch, would run the wrong Wine.
+        self.env.pop("WINELOADER", None)
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.update(wine_arch.environment(self.arch), WINEPREFIX=str(self.prefix), DISPLAY=self._xvfb.display)
         # A server left by a run that was killed still serves a desktop on a
         # display that is gone.
         self._stop_wineserver()
@@ -207,7 +247,7 @@ class Desktop:
         if self._program_log is not None:  # the last run ended by itself
             self._program_log.close()
         self._program_log = open(self.work_dir / "program.log", "wb")
-        self._process = subprocess.Popen(["wine", str(exe), *args], cwd=self.windows_dir, env=self.env,
+        self._process = subprocess.Popen([self.wine, str(exe), *args], cwd=self.windows_dir, env=self.env,
                                          stdin=subprocess.DEVNULL, stdout=self._program_log,
                                          stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
 
@@ -253,8 +293,8 @@ class Desktop:
         desktop; the JSON object on the last line of its output, as a dict."""
         self._require_open()
         words = [str(a) for a in args]
-        status, stdout, stderr = _run_to_files(["wine", str(self.windows_dir / exe_name), *words], self.env,
-                                               PROBE_TIMEOUT_S)
+        status, stdout, stderr = _run_to_files([self.wine, str(self.windows_dir / exe_name), *words],
+                                               self.env, PROBE_TIMEOUT_S)
         if status is None:
             raise HarnessError(f"{exe_name} {' '.join(words)} gave no answer within {PROBE_TIMEOUT_S} s")
         text = stdout.decode("utf-8", errors="replace").strip()

@@ -14,7 +14,8 @@ the same way; only the moment the title screen's timer fires can change what
 is on the screen when the next event comes. A long run takes longer than
 ctest allows a test: run it by hand, from tests/e2e,
     TAVERNIX_RANDOM_EVENTS=3000 /usr/bin/python3 -m unittest -v test_random_run
-with TAVERNIX_WINDOWS_DIR and TAVERNIX_WORK_DIR set as ctest sets them.
+with TAVERNIX_WINDOWS_DIR, TAVERNIX_WINE_ARCH and TAVERNIX_WORK_DIR set as ctest
+sets them (ctest --test-dir build --show-only=json-v1 shows them).
 """
 import collections
 import os
