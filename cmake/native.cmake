@@ -73,6 +73,10 @@ else()
     COMMAND sh -c "echo 'fuzz_stored_form: clang++ not found: install clang (tools/setup.sh)' >&2; exit 1")
 endif()
 
+# clang-tidy over every C++ file, each parsed as its own build compiles it;
+# any finding fails it.
+add_test(NAME clang_tidy COMMAND ${CMAKE_SOURCE_DIR}/tools/tidy.sh ${CMAKE_BINARY_DIR})
+
 # Checks of the built executable itself, as the shell reads it.
 file(GLOB EXE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/exe/test_*.py)
 foreach(test_file ${EXE_TESTS})

@@ -7,8 +7,9 @@ set -euo pipefail
 readonly PACKAGES=(
   # the native build and its unit tests
   cmake g++ make googletest libgtest-dev
-  # the fuzz target (clang with libFuzzer and AddressSanitizer)
-  clang libclang-rt-14-dev
+  # the fuzz target (clang with libFuzzer, AddressSanitizer and UBSan), and
+  # clang-tidy over every source file (tools/tidy.sh)
+  clang libclang-rt-14-dev clang-tidy
   # the cross build of tavernix.exe for 32-bit Windows
   mingw-w64
   # running it: 32-bit Wine with its own fonts
