@@ -25,7 +25,8 @@ fail() {
 command -v "$TIDY" >/dev/null || fail "$TIDY not found: install clang-tidy (tools/setup.sh)"
 command -v "$CROSS_CXX" >/dev/null || fail "$CROSS_CXX not found: install mingw-w64 (tools/setup.sh)"
 for db in "$BUILD" "$BUILD/windows" "$BUILD/fuzz"; do
-  [[ -f "$db/compile_commands.json" ]] || fail "no $db/compile_commands.json: build first (tools/build.sh)"
+  [[ -f "$db/compile_commands.json" ]] ||
+    fail "no $db/compile_commands.json: build first (tools/build.sh; the fuzz build needs clang++)"
 done
 
 WORK="$BUILD/tidy"
