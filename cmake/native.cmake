@@ -74,8 +74,10 @@ else()
 endif()
 
 # clang-tidy over every C++ file, each parsed as its own build compiles it;
-# any finding fails it.
+# any finding fails it. It keeps every core busy, so it runs alone: beside it
+# the end-to-end tests would miss their timings under Wine.
 add_test(NAME clang_tidy COMMAND ${CMAKE_SOURCE_DIR}/tools/tidy.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(clang_tidy PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200)
 
 # Checks of the built executable itself, as the shell reads it.
 file(GLOB EXE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/exe/test_*.py)
