@@ -1,13 +1,10 @@
 # Native build: unit tests on the in-memory forms layer, the block writer, and
-# the two other flavours as external projects, so that one build makes all.
+# the three other flavours as external projects, so that one build makes all.
 enable_testing()
 include(GoogleTest)
 include(ExternalProject)
-find_package(GTest REQUIRED)
-
-file(GLOB MEMORY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/memory/*.cpp)
-add_library(tavernix_memory STATIC ${MEMORY_SOURCES})
-target_link_libraries(tavernix_memory PUBLIC tavernix_core)
+include(${CMAKE_CURRENT_LIST_DIR}/unit_tests.cmake)
+gtest_discover_tests(unit_tests)
 
 # The thirteen blocks are written at build time from screens/ and assets/;
 # nothing generated is committed.
@@ -21,12 +18,6 @@ add_custom_command(
   DEPENDS write_blocks ${ASSET_FILES}
   COMMENT "Writing the stored screen blocks")
 add_custom_target(blocks ALL DEPENDS ${TAVERNIX_BLOCKS_DIR}/screen_table.cpp)
-
-file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp ${CMAKE_SOURCE_DIR}/tests/contract/*.cpp)
-add_executable(unit_tests ${UNIT_TEST_SOURCES})
-target_link_libraries(unit_tests PRIVATE tavernix_memory GTest::gtest GTest::gtest_main)
-target_compile_definitions(unit_tests PRIVATE TAVERNIX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-gtest_discover_tests(unit_tests)
 
 # One cross build of the windows flavour, into build/<name>.
 function(add_windows_build name toolchain)
@@ -75,6 +66,24 @@ else()
   message(FATAL_ERROR "tools/wine_arch.py answered '${TAVERNIX_WINE_ARCH}', not win32 or win64")
 endif()
 
+# Every unit test again, under AddressSanitizer and UBSan. The first report
+# aborts the run; the expression below also fails it on a report that some
+# code path let through without aborting.
+ExternalProject_Add(sanitize
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/sanitize
+  CMAKE_ARGS
+    -DTAVERNIX_FLAVOUR=sanitize
+    -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON)
+add_test(NAME sanitized_unit_tests COMMAND ${CMAKE_BINARY_DIR}/sanitize/unit_tests --gtest_brief=1)
+set_tests_properties(sanitized_unit_tests PROPERTIES
+  # Use after return and the order of static initialization are checked only on request.
+  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  FAIL_REGULAR_EXPRESSION "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:")
+
 find_program(CLANGXX clang++)
 if(CLANGXX)
   ExternalProject_Add(fuzz
@@ -84,14 +93,25 @@ if(CLANGXX)
       -DTAVERNIX_FLAVOUR=fuzz
       -DCMAKE_CXX_COMPILER=${CLANGXX}
       -DCMAKE_BUILD_TYPE=RelWithDebInfo
-      "-DCMAKE_CXX_FLAGS=-fsanitize=address,fuzzer-no-link"
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
   # A bounded run over the seed blocks; any crash or sanitizer report fails it.
   add_test(NAME fuzz_stored_form
     COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run_fuzz.sh
             ${CMAKE_BINARY_DIR}/fuzz/fuzz_stored_form ${TAVERNIX_BLOCKS_DIR} ${CMAKE_BINARY_DIR}/fuzz-work)
+else()
+  # Without clang there is no fuzz target: say so as a failure, not as a
+  # test that quietly is not there.
+  message(WARNING "clang++ not found: the fuzz target is not built and the test fuzz_stored_form fails")
+  add_test(NAME fuzz_stored_form
+    COMMAND sh -c "echo 'fuzz_stored_form: clang++ not found: install clang (tools/setup.sh)' >&2; exit 1")
 endif()
+
+# clang-tidy over every C++ file, each parsed as its own build compiles it;
+# any finding fails it. It keeps every core busy, so it runs alone: beside it
+# the end-to-end tests would miss their timings under Wine.
+add_test(NAME clang_tidy COMMAND ${CMAKE_SOURCE_DIR}/tools/tidy.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(clang_tidy PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200)
 
 # Checks of the built executable itself, as the shell reads it.
 file(GLOB EXE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/exe/test_*.py)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything into build/: the native core and unit tests, the stored
 # screen blocks, and through them the cross build (build/windows/tavernix.exe
-# and the helper programs) and the fuzz target. Configures first when build/
-# has not been configured yet. Needs the packages of tools/setup.sh.
+# and the helper programs), the fuzz target and the sanitized unit tests
+# (build/sanitize/unit_tests). Configures first when build/ has not been
+# configured yet. Needs the packages of tools/setup.sh.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

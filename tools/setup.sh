@@ -7,8 +7,9 @@ set -euo pipefail
 readonly PACKAGES=(
   # the native build and its unit tests
   cmake g++ make googletest libgtest-dev
-  # the fuzz target (clang with libFuzzer and AddressSanitizer)
-  clang libclang-rt-14-dev
+  # the fuzz target (clang with libFuzzer, AddressSanitizer and UBSan), and
+  # clang-tidy over every source file (tools/tidy.sh)
+  clang libclang-rt-14-dev clang-tidy
   # the cross build of tavernix.exe for 32-bit Windows (and for 64-bit, which
   # the same package brings)
   mingw-w64

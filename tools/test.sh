@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the native unit tests
 # in parallel, the end-to-end tests under Wine one at a time (they share one
-# Wine prefix; ctest keeps them apart with RESOURCE_LOCK wine), the fuzz run.
+# Wine prefix; ctest keeps them apart with RESOURCE_LOCK wine), the unit tests
+# under the sanitizers, the fuzz run and clang-tidy.
 # Ends with one line "N passed, M failed"; exits non-zero if any test failed.
 set -euo pipefail
 

@@ -45,10 +45,10 @@ using Field =
 
 template <class Owner>
 struct PropertyId {
-  ControlClass cls;
-  std::uint8_t id;
+  ControlClass cls{};
+  std::uint8_t id = 0;
   std::string_view name;
-  Encoding encoding;
+  Encoding encoding{};
   Field<Owner> field;
 };
 
@@ -139,9 +139,9 @@ struct Stored<std::optional<T>> {
 };
 
 template <class T>
-constexpr bool kIsOptional = false;
+inline constexpr bool kIsOptional = false;
 template <class T>
-constexpr bool kIsOptional<std::optional<T>> = true;
+inline constexpr bool kIsOptional<std::optional<T>> = true;
 
 template <class T>
 constexpr Encoding EncodingOf() {

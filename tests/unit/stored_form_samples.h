@@ -58,7 +58,9 @@ inline Screen SmallScreen() {
 }
 
 // SmallScreen() as a block, with the offset of every field for the tests that
-// damage it.
+// damage it. kFormClassId, defined in another file, is a constant array, so it
+// is set before any dynamic initialization such as this one.
+// NOLINTNEXTLINE(cppcoreguidelines-interfaces-global-init)
 inline const std::vector<std::uint8_t> kSmallBlock = Concat({
     // 0: header
     std::vector<std::uint8_t>{

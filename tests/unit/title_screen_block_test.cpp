@@ -13,12 +13,12 @@ namespace tavernix {
 namespace {
 
 struct Expected {
-  const char* name;
-  std::uint8_t number;
-  ControlClass cls;
+  const char* name = nullptr;
+  std::uint8_t number = 0;
+  ControlClass cls{};
   ControlPlace place;
-  std::int16_t tabIndex;
-  const char* caption;  // nullptr: none stored
+  std::int16_t tabIndex = 0;
+  const char* caption = nullptr;  // nullptr: none stored
 };
 
 TEST(TitleScreenBlock, HoldsTheTitleScreensValues) {

@@ -199,6 +199,7 @@ void Key(const Args& args, Json& out) {
       throw UsageError("unknown modifier '" + args[i] + "' (shift, ctrl or alt)");
   }
   std::vector<INPUT> events;
+  events.reserve(2 * modifiers.size() + 2);
   for (WORD modifier : modifiers) events.push_back(KeyEvent(modifier, false));
   events.push_back(KeyEvent(vk, false));
   events.push_back(KeyEvent(vk, true));

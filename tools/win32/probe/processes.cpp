@@ -24,7 +24,7 @@ std::wstring ImageNameOf(DWORD pid) {
   return size ? FileNameOf(std::wstring_view(path, size)) : std::wstring{};
 }
 
-ImageMatcher::ImageMatcher(std::wstring exeName) : exeName_(FileNameOf(exeName)) {}
+ImageMatcher::ImageMatcher(std::wstring_view exeName) : exeName_(FileNameOf(exeName)) {}
 
 bool ImageMatcher::Matches(DWORD pid) {
   auto found = known_.find(pid);
@@ -38,9 +38,10 @@ std::vector<DWORD> ProcessesNamed(const std::wstring& exeName) {
   std::vector<DWORD> pids(1024);
   DWORD bytes = 0;
   while (true) {
-    if (!EnumProcesses(pids.data(), static_cast<DWORD>(pids.size() * sizeof(DWORD)), &bytes))
+    const DWORD capacity = static_cast<DWORD>(pids.size()) * DWORD{sizeof(DWORD)};
+    if (!EnumProcesses(pids.data(), capacity, &bytes))
       throw Failure(DescribeError("listing the running processes", GetLastError()));
-    if (bytes < pids.size() * sizeof(DWORD)) break;
+    if (bytes < capacity) break;
     pids.resize(pids.size() * 2);
   }
   pids.resize(bytes / sizeof(DWORD));

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace probe {
@@ -19,7 +20,7 @@ std::wstring ImageNameOf(DWORD pid);
 // per process.
 class ImageMatcher {
  public:
-  explicit ImageMatcher(std::wstring exeName);
+  explicit ImageMatcher(std::wstring_view exeName);
   bool Matches(DWORD pid);
   const std::wstring& ExeName() const { return exeName_; }
 
