@@ -51,7 +51,7 @@ import json, os, re, sys
 
 root, build, work = sys.argv[1:]
 parsed_by = [  # (compile database, files it parses for tidy)
-    (build, r"(ui/[^/]+|ui/memory/.+|app/.+|screens/.+|tools/write_blocks|tests/unit/.+)\.cpp"),
+    (build, r"(ui/[^/]+|ui/memory/.+|app/.+|screens/.+|tools/write_blocks|tests/(unit|contract)/.+)\.cpp"),
     (os.path.join(build, "windows"), r"(ui/win32/.+|app/main|tools/win32/.+)\.cpp"),
     (os.path.join(build, "fuzz"), r"tests/fuzz/.+\.cpp"),
 ]

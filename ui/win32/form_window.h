@@ -37,6 +37,8 @@ class FormWindow final : public WindowObject {
   // naming the screen or control that could not be made, and then leaves no
   // window behind.
   FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts, HWND hiddenOwner);
+  // Its window goes first (window_ is the last member), then what it drew.
+  ~FormWindow() override = default;
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 

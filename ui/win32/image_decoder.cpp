@@ -15,6 +15,9 @@ namespace {
 template <typename T>
 class ComPtr {
  public:
+  ComPtr() = default;
+  ComPtr(const ComPtr&) = delete;  // a copy would release the interface twice
+  ComPtr& operator=(const ComPtr&) = delete;
   ~ComPtr() {
     if (p_ != nullptr) p_->Release();
   }
