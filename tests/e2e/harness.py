@@ -28,7 +28,6 @@ reported, and by reading back pixels the program painted).
 
 import atexit
 import fcntl
-import io
 import json
 import os
 import pathlib
@@ -40,7 +39,7 @@ import tempfile
 import time
 import unittest
 
-from PIL import Image
+from PIL import ImageGrab
 
 import twips
 from child_process import die_with_parent
@@ -387,11 +386,13 @@ class Desktop:
     def screenshot(self):
         """The whole desktop as an RGB PIL image."""
         self._require_open()
-        result = subprocess.run(["import", "-window", "root", "png:-"], env=self.env,
-                                capture_output=True, timeout=30)
-        if result.returncode != 0:
-            raise HarnessError(f"taking a screenshot failed: {result.stderr.decode(errors='replace')}")
-        return Image.open(io.BytesIO(result.stdout)).convert("RGB")
+        # Read from the X server in this process: about 30 ms, where a run of
+        # ImageMagick's `import -window root` takes about 300, too much of the
+        # one second that some looks must fall within.
+        try:
+            return ImageGrab.grab(xdisplay=self._xvfb.display).convert("RGB")
+        except OSError as error:
+            raise HarnessError(f"taking a screenshot of {self._xvfb.display} failed: {error}") from None
 
     def pixel(self, x, y):
         """(r, g, b) of one desktop pixel."""

@@ -26,8 +26,11 @@ class CreditsAndAnnouncement(harness.WineTestCase):
         return self.desktop.wait_for_window(P.TITLE)
 
     def only(self, *captions):
-        return self.desktop.wait_for(lambda: sorted(self.desktop.visible_captions()) == sorted(captions),
-                                     what=" and ".join(repr(c) for c in captions) + " alone")
+        """Waits until these screens alone are visible; their windows, from that one look."""
+        def look():
+            shown = self.desktop.windows()
+            return shown if sorted(w["caption"] for w in shown) == sorted(captions) else None
+        return self.desktop.wait_for(look, what=" and ".join(repr(c) for c in captions) + " alone")
 
     def test_there_and_back_before_enter_brings_back_all_four_buttons_and_no_hand_over(self):
         for name, place, screen, back in SIDE_TRIPS:
@@ -72,9 +75,13 @@ class CreditsAndAnnouncement(harness.WineTestCase):
     def test_enter_there_and_back_within_the_second_still_hands_over(self):
         title = self.open_title()
         self.desktop.click_control(title, *P.ENTER)
+        entered = time.monotonic()
         self.desktop.click_control(title, *P.CREDITS)
-        self.only(P.FORM12)
-        self.desktop.click_control(self.desktop.window(P.FORM12), *P.BACK)
+        # One look between the clicks: each takes a few tenths of a second (more
+        # under 64-bit Wine), and "Back" must come within the second.
+        credits, = self.only(P.FORM12)
+        self.desktop.click_control(credits, *P.BACK)
+        self.assertLess(time.monotonic() - entered, 0.95, "'Back' came too late to be within the second")
         title = self.desktop.wait_for(lambda: self.desktop.find_window(P.TITLE), what="the title screen")
         self.assertEqual(sorted(visible_children(title)), sorted(["Coming soon...", "Credits.", "Exit.", ""]),
                          "back without 'Enter'")

@@ -64,14 +64,21 @@ class TitleScreen(harness.WineTestCase):
     def test_enter_vanishes_at_once_and_the_art_shows_where_it_stood(self):
         title = self.open_title()
         self.desktop.click_control(title, *P.ENTER)
-        time.sleep(0.2)
+        clicked = time.monotonic()
+        # Both looks must come before the tick, one second after the click, and
+        # each takes a few tenths of a second (a probe run under 64-bit Wine, a
+        # screen grab). The captions first: the grab waits for the repaint.
+        captions = self.desktop.visible_captions()
+        time.sleep(max(0.0, clicked + 0.2 - time.monotonic()))
         shot = self.desktop.screenshot()
+        looked = time.monotonic() - clicked
+        self.assertLess(looked, 0.95, "the looks came too late to tell anything about the second before the tick")
         left, top = control_origin(title, P.ENTER)
         ox, oy = origin(title)
         points = [(left - ox - 2 + dx, top - oy - 2 + dy) for dx, dy in ((20, 20), (110, 25), (200, 30))]
         self.assertLess(shows_picture_at(shot, TITLE_ART, (ox + 2, oy + 2), points), 12,
                         "where 'Enter' stood, the plate of the title art shows, not a button face")
-        self.assertIn(P.TITLE, self.desktop.visible_captions(), "the title screen stays until the tick")
+        self.assertIn(P.TITLE, captions, "the title screen stays until the tick")
 
     def test_exit_within_the_second_after_enter_ends_at_once(self):
         title = self.open_title()
