@@ -58,6 +58,9 @@ START_UP_RATIO_GOAL = 1.1
 HAND_OVER_MS = 1000  # the title screen's timer interval
 TIMER_TICK_MS = 1000 / 64  # Windows' default clock tick, 15.6 ms
 STORED_SCREENS = 13
+# What the executable may carry beyond its blocks: the code, the runtime
+# linked in statically, and the resources.
+CODE_GOAL_BYTES = 400 * 1024
 
 
 class BenchError(RuntimeError):
@@ -198,9 +201,12 @@ def print_table(desktop, start_up, hand_over, idle, size_figures):
     rows += [
         ("peak working set, title screen", f"{median(idle[PROGRAM]['peak_working_set']) / 1024:.0f} KiB",
          f"{median(idle[FLOOR]['peak_working_set']) / 1024:.0f} KiB", "(for the record)", ""),
-        ("size of the .exe", f"{exe_bytes} B", f"{floor_bytes} B", "(for the record)", ""),
+        ("size of the .exe", f"{exe_bytes} B", f"{floor_bytes} B", f"<= blocks + {CODE_GOAL_BYTES // 1024} KiB",
+         verdict(exe_bytes <= block_bytes + CODE_GOAL_BYTES)),
         ("size of its 13 stored blocks", f"{block_bytes} B", "",
          f"{100 * block_bytes / exe_bytes:.0f}% of the .exe", ""),
+        ("the rest: code, runtime, resources", f"{exe_bytes - block_bytes} B", "",
+         f"{100 * (exe_bytes - block_bytes) / exe_bytes:.0f}% of the .exe", ""),
     ]
     header = ("figure", PROGRAM, "floor", "goal", "result")
     widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]

@@ -6,6 +6,7 @@ import unittest
 
 import harness
 import places as P
+import random_run_checks as checks
 import shell_rules
 from seen import asset, child, client_rect, control_origin, focus_of, origin, shows_picture_at, visible_children
 
@@ -141,6 +142,29 @@ class TitleScreen(harness.WineTestCase):
                                       timeout=3, what="Form2 open and active")
         self.assertTrue(form2["foreground"])
         self.assertEqual(self.desktop.visible_captions(), [P.FORM2])
+
+    def test_what_the_version_message_covered_is_painted_again_as_it_was(self):
+        # Closing the box repaints only the part of the screen it covered: that
+        # part must come back exactly as the rest of the screen stayed.
+        title = self.open_title()
+        self.close_version_message_with_enter(title)  # the focus is now on the art
+        ox, oy = origin(title)
+        c = title["client"]
+        area = (c["left"], c["top"], c["right"], c["bottom"])
+        time.sleep(0.3)
+        before = self.desktop.screenshot().crop(area)
+        self.desktop.click_control(title, *P.TITLE_LABELS)
+        box = self.desktop.wait_for(self.message_box, what="the version message")
+        r = box["window"]
+        self.assertTrue(r["left"] < c["right"] and c["left"] < r["right"] and r["top"] < c["bottom"]
+                        and c["top"] < r["bottom"], "the box lies over the title screen")
+        self.desktop.key("Return")
+        self.desktop.wait_until_gone("tavernix")
+        time.sleep(0.3)
+        after = self.desktop.screenshot().crop(area)
+        share = checks.differing_share(before, after)
+        self.assertLessEqual(share, checks.MOST_DIFFERING_SHARE,
+                             f"{share:.1%} of the title screen differs where the box lay")
 
     def test_the_overlap_of_two_small_buttons_goes_to_the_right_hand_one(self):
         title = self.open_title()
