@@ -57,7 +57,8 @@ std::optional<std::string> BmpProblem(std::span<const std::uint8_t> file) {
   if (width <= 0 || height == 0 || height == INT32_MIN) return "a BMP picture with no pixels";
   std::uint64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
   std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
-  if (pixelsAt < kFileHeader + infoSize || pixelsAt + stride * rows > file.size()) return "a BMP file cut off in its pixels";
+  if (pixelsAt < kFileHeader + infoSize || pixelsAt + stride * rows > file.size())
+    return "a BMP file cut off in its pixels";
   return std::nullopt;
 }
 

@@ -27,7 +27,8 @@ Screen LoadScreen(int screen, std::span<const std::uint8_t> block) {
     throw FormsError("the stored Form" + std::to_string(screen) + " is damaged: " + error.what());
   }
   CheckPicture(description.picture, description.name);
-  for (const Control& control : description.controls) CheckPicture(control.picture, description.name + "." + control.name);
+  for (const Control& control : description.controls)
+    CheckPicture(control.picture, description.name + "." + control.name);
   return description;
 }
 

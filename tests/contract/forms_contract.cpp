@@ -139,8 +139,9 @@ Result RunCase(const Case& c, FormsLayer& forms, Observer& observer) {
   try {
     std::string happened = Attempt(c, forms);
     std::string expected = c.outcome == Outcome::Ok ? "ok" : c.outcome == Outcome::Fails ? "fails: " : "throws: ";
-    bool outcomeRight = c.outcome == Outcome::Ok ? happened == "ok"
-                                                 : happened.rfind(expected, 0) == 0 && happened.find(c.gist) != std::string::npos;
+    bool outcomeRight = c.outcome == Outcome::Ok
+                            ? happened == "ok"
+                            : happened.rfind(expected, 0) == 0 && happened.find(c.gist) != std::string::npos;
     if (!outcomeRight) {
       problems << "expected " << expected << c.gist << ", got " << happened << "; ";
     }
@@ -168,6 +169,8 @@ Screen FixtureScreen(int screen) {
   s.caption = "Contract " + name;
   s.linkTopic = name;
   s.place = {1200 + 600 * screen, 1200, 4800, 3600};  // 320 x 240 pixels, each screen a little to the right
+  // A table, one control a line or two: kept out of the formatter.
+  // clang-format off
   s.controls = {
       {.cls = ControlClass::CommandButton, .name = "Command1", .number = 1, .caption = "Command1",
        .place = ControlPlace{120, 120, 1215, 495}, .tabIndex = 0},
@@ -177,6 +180,7 @@ Screen FixtureScreen(int screen) {
        .tabIndex = 2, .picture = Picture{.asset = "", .bytes = TinyBmp(8, 8, 200, 40, 40)}, .fixedBytes = kFixedBytes},
       {.cls = ControlClass::Timer, .name = "Timer1", .number = 4, .enabled = false, .interval = 1000},
   };
+  // clang-format on
   return s;
 }
 

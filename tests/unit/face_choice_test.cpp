@@ -17,15 +17,22 @@ TEST(FaceChoice, AMissingFaceGivesWayToAStandInOfItsOwnKind) {
     std::set<std::string> installed;
     FaceChoice expected;
   } cases[] = {
-      {"an installed face is used as it is", "MS Sans Serif", {"MS Sans Serif", "Tahoma"}, {"MS Sans Serif", false, false}},
+      {"an installed face is used as it is",
+       "MS Sans Serif",
+       {"MS Sans Serif", "Tahoma"},
+       {"MS Sans Serif", false, false}},
       {"installed Rod is used as it is", "Rod", {"Rod", "Courier New"}, {"Rod", false, false}},
       {"Rod on Windows", "Rod", {"Courier New", "Tahoma", "Microsoft Sans Serif"}, {"Courier New", true, true}},
       {"Rod under Wine", "Rod", {"DejaVu Sans Mono", "Tahoma"}, {"DejaVu Sans Mono", true, true}},
       {"Rod with no fixed-pitch face at all", "Rod", {"Tahoma"}, {"Courier", true, true}},
-      {"MS Sans Serif missing", "MS Sans Serif", {"Microsoft Sans Serif", "Courier New", "Tahoma"},
+      {"MS Sans Serif missing",
+       "MS Sans Serif",
+       {"Microsoft Sans Serif", "Courier New", "Tahoma"},
        {"Microsoft Sans Serif", true, false}},
       {"MS Sans Serif without its successor", "MS Sans Serif", {"Courier New", "Tahoma"}, {"Tahoma", true, false}},
-      {"a proportional face never falls to a fixed-pitch one", "MS Sans Serif", {"Courier New"},
+      {"a proportional face never falls to a fixed-pitch one",
+       "MS Sans Serif",
+       {"Courier New"},
        {"Tahoma", true, false}},
   };
   for (const Case& c : cases) {

@@ -66,7 +66,7 @@ TEST(LabelLines, LinesBelowTheLabelsEdgeAreNotShown) {
       {13, 52, 4},  // exactly four lines high
       {13, 40, 4},  // the fourth starts at 39, inside, and is cut at the edge
       {13, 39, 3},  // the fourth would start on the edge itself
-      {13, 1, 1},   {13, 0, 0}, {13, -5, 0}, {32, 65, 3}, {0, 10, 4},
+      {13, 1, 1},  {13, 0, 0}, {13, -5, 0}, {32, 65, 3}, {0, 10, 4},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(label.ShownCount(c.lineHeight, c.height), c.shown) << c.lineHeight << " px lines in " << c.height;

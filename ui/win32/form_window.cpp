@@ -22,8 +22,7 @@ HMENU ChildId(int index) { return reinterpret_cast<HMENU>(ControlIdOf(index)); }
 
 }  // namespace
 
-FormWindow::FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts,
-                       HWND hiddenOwner)
+FormWindow::FormWindow(Win32Forms& layer, int screen, Screen description, int dpi, FontCache& fonts, HWND hiddenOwner)
     : layer_(layer), screen_(screen), description_(std::move(description)), state_(description_, dpi) {
   defaultFont_ = fonts.Get(DefaultFont());
   if (description_.picture) background_ = DecodeImage(description_.picture->bytes, description_.name);
@@ -78,9 +77,9 @@ void FormWindow::CreateControl(int index, FontCache& fonts) {
     }
     case ControlClass::PictureBox:
       if (d.picture) c.image = DecodeImage(d.picture->bytes, what);
-      c.window = CreateWindowExA(WS_EX_CLIENTEDGE, kPictureBoxClass, "", WS_CHILD | WS_CLIPSIBLINGS | shown, r.left,
-                                 r.top, r.Width(), r.Height(), Window(), ChildId(index), GetModuleHandleA(nullptr),
-                                 nullptr);
+      c.window =
+          CreateWindowExA(WS_EX_CLIENTEDGE, kPictureBoxClass, "", WS_CHILD | WS_CLIPSIBLINGS | shown, r.left, r.top,
+                          r.Width(), r.Height(), Window(), ChildId(index), GetModuleHandleA(nullptr), nullptr);
       break;
     case ControlClass::Label:
       c.font = d.font ? fonts.Get(*d.font) : defaultFont_;

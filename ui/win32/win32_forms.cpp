@@ -7,8 +7,8 @@
 #include "ui/screen_loading.h"
 #include "ui/win32/picture_box.h"
 #include "ui/win32/system_error.h"
-#include "ui/win32/window_class.h"
 #include "ui/win32/win32_forms_impl.h"
+#include "ui/win32/window_class.h"
 
 namespace tavernix {
 
@@ -39,8 +39,8 @@ Win32Forms::Win32Forms(const char* applicationTitle) : title_(applicationTitle) 
     RegisterWindowClass(kPictureBoxClass, WindowKind::Child);
     // Of the screens' class but with no object: the system's default handling
     // is all it needs, and the class gives it the program's icon.
-    hiddenOwner_ = OwnedWindow(CreateWindowExA(0, FormWindow::kClassName, title_.c_str(), WS_POPUP, 0, 0, 0, 0,
-                                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    hiddenOwner_ = OwnedWindow(CreateWindowExA(0, FormWindow::kClassName, title_.c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
+                                               nullptr, GetModuleHandleA(nullptr), nullptr));
     if (hiddenOwner_.Get() == nullptr) throw FormsError("cannot create the screens' owner: " + LastErrorMessage());
   } catch (const std::exception& error) {
     ReportUnhandled(error.what());
@@ -137,7 +137,8 @@ void Win32Forms::ShowMessageBox(const std::string& text) {
   for (const auto& [window, timerId] : ticks) {
     // A tick that cannot be queued would be lost for good, and with it the
     // hand-over it carries.
-    if (!PostMessageA(window, WM_TIMER, timerId, 0)) ReportUnhandled("cannot deliver a timer tick: " + LastErrorMessage());
+    if (!PostMessageA(window, WM_TIMER, timerId, 0))
+      ReportUnhandled("cannot deliver a timer tick: " + LastErrorMessage());
   }
 }
 

@@ -2,6 +2,8 @@
 // real layer over the window system, in this process, and answers what the
 // window system then shows, as a user would see it. Prints one line of JSON:
 // {"cases": [{"what": ..., "passed": ..., "detail": ...}, ...]}.
+#include "tests/contract/forms_contract.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -11,11 +13,11 @@
 #include <vector>
 
 #include "app/identity.h"
-#include "tests/contract/forms_contract.h"
 #include "tests/support/bare_jpeg.h"
+#include "tools/win32/json_string.h"
 #include "ui/forms_error.h"
-#include "ui/stored_form.h"
 #include "ui/geometry.h"
+#include "ui/stored_form.h"
 #include "ui/win32/control_id.h"
 #include "ui/win32_forms.h"
 
@@ -131,19 +133,6 @@ contract::Result CreationThatFailsHalfWay(FormsLayer& forms, contract::Observer&
   return result;
 }
 
-std::string Json(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) {
-      out += ' ';
-      continue;
-    }
-    out += c;
-  }
-  return out + "\"";
-}
-
 }  // namespace
 
 int main() {
@@ -163,8 +152,8 @@ int main() {
   std::string out = "{\"cases\": [";
   for (std::size_t i = 0; i < results.size(); ++i) {
     const contract::Result& r = results[i];
-    out += (i ? ", " : "") + std::string("{\"what\": ") + Json(r.what) + ", \"passed\": " + (r.passed ? "true" : "false") +
-           ", \"detail\": " + Json(r.detail) + "}";
+    out += (i ? ", " : "") + std::string("{\"what\": ") + JsonString(r.what) +
+           ", \"passed\": " + (r.passed ? "true" : "false") + ", \"detail\": " + JsonString(r.detail) + "}";
   }
   out += "]}\n";
   std::fputs(out.c_str(), stdout);

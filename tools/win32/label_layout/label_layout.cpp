@@ -10,24 +10,14 @@
 #include <string>
 
 #include "app/stored_screens.h"
+#include "tools/win32/json_string.h"
 #include "ui/geometry.h"
 #include "ui/stored_form.h"
 #include "ui/win32/fonts.h"
 
 using namespace tavernix;
 
-namespace {
-
-std::string Json(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
   HDC screenDc = GetDC(nullptr);
@@ -59,10 +49,11 @@ int main() {
       std::printf(
           "%s{\"screen\": %s, \"label\": %s, \"face\": %s, \"width\": %d, \"height\": %d, \"line_height\": %d, "
           "\"ascent\": %ld, \"fixed_pitch\": %s, \"widths\": [%s], \"lines\": [",
-          first ? "" : ",\n", Json(screen.name).c_str(), Json(control.name).c_str(), Json(face).c_str(), rect.Width(),
-          rect.Height(), win32::LineHeight(screenDc, font), metrics.tmAscent,
+          first ? "" : ",\n", JsonString(screen.name).c_str(), JsonString(control.name).c_str(),
+          JsonString(face).c_str(), rect.Width(), rect.Height(), win32::LineHeight(screenDc, font), metrics.tmAscent,
           (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? "false" : "true", widths.c_str());
-      for (std::size_t i = 0; i < lines.Count(); ++i) std::printf("%s%s", i ? ", " : "", Json(lines.Line(i)).c_str());
+      for (std::size_t i = 0; i < lines.Count(); ++i)
+        std::printf("%s%s", i ? ", " : "", JsonString(lines.Line(i)).c_str());
       std::printf("]}");
       first = false;
     }

@@ -177,8 +177,8 @@ void ClickThenWait(const Args& args, Json& out) {
       std::string shown;
       for (HWND window : windows) shown += (shown.empty() ? "\"" : ", \"") + ToUtf8(WindowText(window)) + "\"";
       throw Failure("no visible window of " + ToUtf8(matcher.ExeName()) + " captioned \"" + args[2] + "\" " +
-                    std::to_string(timeoutMs) + " ms after the click; visible windows: " +
-                    (shown.empty() ? "none" : shown));
+                    std::to_string(timeoutMs) +
+                    " ms after the click; visible windows: " + (shown.empty() ? "none" : shown));
     }
     Sleep(1);
   }
