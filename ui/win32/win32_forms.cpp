@@ -117,7 +117,8 @@ void Win32Forms::ShowMessageBox(const std::string& text) {
   // the focus where it was. Application-modal: the owner is disabled by the
   // box, every other screen here, so that no click reaches a handler while it
   // is open; no icon.
-  HWND owner = FindByWindow(GetActiveWindow()) != nullptr ? GetActiveWindow() : nullptr;
+  HWND active = GetActiveWindow();
+  HWND owner = FindByWindow(active) != nullptr ? active : nullptr;
   std::vector<HWND> disabled;
   for (const auto& form : screens_) {
     if (form && form->Window() != owner && IsWindowEnabled(form->Window())) {
