@@ -32,11 +32,12 @@ struct Case {
   Outcome outcome;
   const char* gist;  // a piece of the failure's message
   std::vector<Seen> then;
+  const char* focus = nullptr;  // the focused control of the active screen after it; "" none; nullptr not looked at
 };
 
 // clang-format off
 const Case kCases[] = {
-  // what                                      operation          screen control     value  block                      outcome           gist                                     then
+  // what                                      operation          screen control     value  block                      outcome           gist                                     then, focus
   {"Show before the screen exists",            Op::Show,           1, "",          true,  Block::Plain,              Outcome::Fails,  "Form1 does not exist",                  {{1, nullptr, Sight::Absent}}},
   {"hiding before it exists",                  Op::Hide,           1, "",          false, Block::Plain,              Outcome::Fails,  "Form1 does not exist",                  {}},
   {"a control before its screen exists",       Op::ControlVisible, 1, "Command1",  false, Block::Plain,              Outcome::Fails,  "Form1 does not exist",                  {}},
@@ -45,12 +46,12 @@ const Case kCases[] = {
   {"a block that cannot be read",              Op::Create,         2, "",          false, Block::Damaged,            Outcome::Throws, "the stored Form2 is damaged",           {{2, nullptr, Sight::Absent}, {1, nullptr, Sight::Hidden}}},
   {"a picture that cannot be decoded",         Op::Create,         3, "",          false, Block::UndecodablePicture, Outcome::Throws, "cannot decode the picture of Form3.Picture1", {{3, nullptr, Sight::Absent}}},
   {"a screen that failed is not there",        Op::Show,           3, "",          true,  Block::Plain,              Outcome::Fails,  "Form3 does not exist",                  {{3, nullptr, Sight::Absent}}},
-  {"Show makes it visible and active",         Op::Show,           1, "",          true,  Block::Plain,              Outcome::Ok,     "",                                      {{1, nullptr, Sight::Active}, {1, "Label1", Sight::Shown}}},
-  {"hiding a button",                          Op::ControlVisible, 1, "Command1",  false, Block::Plain,              Outcome::Ok,     "",                                      {{1, "Command1", Sight::Hidden}, {1, nullptr, Sight::Active}}},
-  {"hiding a label",                           Op::ControlVisible, 1, "Label1",    false, Block::Plain,              Outcome::Ok,     "",                                      {{1, "Label1", Sight::Hidden}}},
-  {"showing the label again",                  Op::ControlVisible, 1, "Label1",    true,  Block::Plain,              Outcome::Ok,     "",                                      {{1, "Label1", Sight::Shown}}},
-  {"hiding a picture box",                     Op::ControlVisible, 1, "Picture1",  false, Block::Plain,              Outcome::Ok,     "",                                      {{1, "Picture1", Sight::Hidden}}},
-  {"showing a hidden button",                  Op::ControlVisible, 1, "Command1",  true,  Block::Plain,              Outcome::Ok,     "",                                      {{1, "Command1", Sight::Shown}}},
+  {"Show makes it visible and active",         Op::Show,           1, "",          true,  Block::Plain,              Outcome::Ok,     "",                                      {{1, nullptr, Sight::Active}, {1, "Label1", Sight::Shown}}, "Command1"},
+  {"hiding a button",                          Op::ControlVisible, 1, "Command1",  false, Block::Plain,              Outcome::Ok,     "",                                      {{1, "Command1", Sight::Hidden}, {1, nullptr, Sight::Active}}, "Picture1"},
+  {"hiding a label",                           Op::ControlVisible, 1, "Label1",    false, Block::Plain,              Outcome::Ok,     "",                                      {{1, "Label1", Sight::Hidden}}, "Picture1"},
+  {"showing the label again",                  Op::ControlVisible, 1, "Label1",    true,  Block::Plain,              Outcome::Ok,     "",                                      {{1, "Label1", Sight::Shown}}, "Picture1"},
+  {"hiding a picture box",                     Op::ControlVisible, 1, "Picture1",  false, Block::Plain,              Outcome::Ok,     "",                                      {{1, "Picture1", Sight::Hidden}}, ""},
+  {"showing a hidden button",                  Op::ControlVisible, 1, "Command1",  true,  Block::Plain,              Outcome::Ok,     "",                                      {{1, "Command1", Sight::Shown}}, ""},
   {"a control that is not there",             Op::ControlVisible, 1, "Command9",  false, Block::Plain,              Outcome::Fails,  "Form1 has no control Command9",         {{1, "Command1", Sight::Shown}}},
   {"showing a timer",                          Op::ControlVisible, 1, "Timer1",    true,  Block::Plain,              Outcome::Fails,  "Form1.Timer1 is a timer",               {}},
   {"hiding a timer",                           Op::ControlVisible, 1, "Timer1",    false, Block::Plain,              Outcome::Fails,  "Form1.Timer1 is a timer",               {}},
@@ -60,7 +61,7 @@ const Case kCases[] = {
   {"Enabled of a button",                      Op::TimerEnabled,   1, "Command1",  true,  Block::Plain,              Outcome::Fails,  "Form1.Command1 is not a timer",         {}},
   {"Enabled of a control that is not there",   Op::TimerEnabled,   1, "Timer2",    true,  Block::Plain,              Outcome::Fails,  "Form1 has no control Timer2",           {}},
   {"after a failed creation, it can be made",  Op::Create,         3, "",          false, Block::Plain,              Outcome::Ok,     "",                                      {{3, nullptr, Sight::Hidden}}},
-  {"a second screen shown goes in front",      Op::Show,           3, "",          true,  Block::Plain,              Outcome::Ok,     "",                                      {{3, nullptr, Sight::Active}, {1, nullptr, Sight::Shown}}},
+  {"a second screen shown goes in front",      Op::Show,           3, "",          true,  Block::Plain,              Outcome::Ok,     "",                                      {{3, nullptr, Sight::Active}, {1, nullptr, Sight::Shown}}, "Command1"},
   {"hiding a screen",                          Op::Hide,           3, "",          false, Block::Plain,              Outcome::Ok,     "",                                      {{3, nullptr, Sight::Hidden}, {1, nullptr, Sight::Shown}}},
   {"hiding a hidden screen",                   Op::Hide,           3, "",          false, Block::Plain,              Outcome::Ok,     "",                                      {{3, nullptr, Sight::Hidden}}},
   {"a hidden screen keeps its controls",       Op::Hide,           1, "",          false, Block::Plain,              Outcome::Ok,     "",                                      {{1, nullptr, Sight::Hidden}, {1, "Picture1", Sight::Hidden}, {1, "Command1", Sight::Shown}}},
@@ -144,6 +145,13 @@ Result RunCase(const Case& c, FormsLayer& forms, Observer& observer) {
                             : happened.rfind(expected, 0) == 0 && happened.find(c.gist) != std::string::npos;
     if (!outcomeRight) {
       problems << "expected " << expected << c.gist << ", got " << happened << "; ";
+    }
+    if (c.focus != nullptr) {
+      std::string focused = observer.FocusedControl();
+      if (focused != c.focus) {
+        problems << "the focus is on " << (focused.empty() ? "nothing" : focused) << ", not "
+                 << (*c.focus ? c.focus : "nothing") << "; ";
+      }
     }
     for (const Seen& seen : c.then) {
       Sight actual = Look(observer, seen);

@@ -3,7 +3,8 @@
 // under Wine against the real layer (tools/win32/forms_contract). Each case
 // is an operation with its arguments, the outcome the layer must give (the
 // status, or the error and the gist of its message) and what a user then
-// sees: which screens exist, are shown, are active, and which controls show.
+// sees: which screens exist, are shown, are active, which controls show, and
+// which has the focus.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ class Observer {
   virtual bool Active(int screen) = 0;
   // The control's own Visible (a control of a hidden screen may still say so).
   virtual bool ControlVisible(int screen, const std::string& control) = 0;
+  // The control of the active screen that has the keyboard focus; empty when
+  // none has it.
+  virtual std::string FocusedControl() = 0;
 };
 
 // The screens the cases create. Every one is the same small screen, a button,

@@ -19,6 +19,9 @@ class MemoryObserver : public contract::Observer {
   bool ControlVisible(int screen, const std::string& control) override {
     return forms_.IsControlVisible(screen, control);
   }
+  std::string FocusedControl() override {
+    return forms_.ActiveScreen() == 0 ? std::string() : forms_.FocusedControl(forms_.ActiveScreen());
+  }
 
  private:
   const MemoryForms& forms_;

@@ -62,6 +62,20 @@ class WindowSystemObserver : public contract::Observer {
     return window != nullptr && GetActiveWindow() == window;
   }
 
+  std::string FocusedControl() override {
+    PumpMessages();
+    HWND active = GetActiveWindow();
+    HWND focused = GetFocus();
+    if (active == nullptr || focused == nullptr || GetParent(focused) != active) return "";
+    char caption[64] = {};
+    GetWindowTextA(active, caption, sizeof caption);
+    const std::string prefix = "Contract Form";
+    if (std::string(caption).rfind(prefix, 0) != 0) return "";
+    Screen description = contract::FixtureScreen(std::stoi(std::string(caption).substr(prefix.size())));
+    int index = win32::IndexOfControlId(static_cast<UINT_PTR>(GetDlgCtrlID(focused)));
+    return index >= 0 && index < static_cast<int>(description.controls.size()) ? description.controls[index].name : "?";
+  }
+
   bool ControlVisible(int screen, const std::string& control) override {
     HWND window = Find(screen);
     if (window == nullptr) throw std::runtime_error("no window of Form" + std::to_string(screen));
