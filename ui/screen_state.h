@@ -43,6 +43,10 @@ class ScreenState {
   bool SetVisible(int index, bool visible);
 
   bool TimerEnabled(int index) const { return timers_.at(index).enabled; }
+  // A timer ticks only while it is enabled with an interval to tick at.
+  bool TimerRunning(int index) const {
+    return Control(index).cls == ControlClass::Timer && TimerEnabled(index) && TimerInterval(index) > 0;
+  }
   int TimerInterval(int index) const { return timers_.at(index).interval; }
   void SetTimerEnabled(int index, bool enabled) { timers_.at(index).enabled = enabled; }
 

@@ -20,9 +20,7 @@ void MemoryForms::Create(int screen, std::span<const std::uint8_t> block) {
   ++creations_[screen];
   // As on the window system: a screen that cannot be made leaves nothing behind.
   Screen description = LoadScreen(screen, block);
-  screens_.insert_or_assign(screen, LiveScreen(description));
-  LiveScreen& live = screens_.at(screen);
-  for (std::size_t i = 0; i < live.due.size(); ++i) live.due[i] = now_ + live.state.TimerInterval(static_cast<int>(i));
+  screens_.insert_or_assign(screen, LiveScreen(description, now_));
 }
 
 bool MemoryForms::Fails(const std::string& operation) {
@@ -137,11 +135,9 @@ bool MemoryForms::IsControlVisible(int screen, const std::string& control) const
 
 bool MemoryForms::IsTimerEnabled(int screen, const std::string& timer) const {
   const ScreenState& state = Existing(screen).state;
-  int index = state.IndexOf(timer);
-  if (index < 0 || state.Control(index).cls != ControlClass::Timer) {
-    throw std::out_of_range("no timer " + timer + " on " + FormName(screen));
-  }
-  return state.TimerEnabled(index);
+  Lookup found = state.ForEnabled(timer);
+  if (!found.status.ok) throw std::out_of_range(found.status.detail);
+  return state.TimerEnabled(found.index);
 }
 
 std::vector<int> MemoryForms::VisibleScreens() const {
@@ -213,9 +209,7 @@ void MemoryForms::AdvanceClock(int milliseconds) {
     int soonestScreen = 0, soonestControl = -1, soonestDue = until + 1;
     for (auto& [number, screen] : screens_) {
       for (int i = 0; i < static_cast<int>(screen.due.size()); ++i) {
-        bool running = screen.state.Control(i).cls == ControlClass::Timer && screen.state.TimerEnabled(i) &&
-                       screen.state.TimerInterval(i) > 0;
-        if (running && screen.due[i] < soonestDue) {
+        if (screen.state.TimerRunning(i) && screen.due[i] < soonestDue) {
           soonestScreen = number;
           soonestControl = i;
           soonestDue = screen.due[i];

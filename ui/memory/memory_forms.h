@@ -73,7 +73,10 @@ class MemoryForms : public FormsLayer {
 
  private:
   struct LiveScreen {
-    explicit LiveScreen(const Screen& description) : state(description, kDpi), due(state.Controls().size(), 0) {}
+    // Every timer's first tick is one interval after `now`.
+    LiveScreen(const Screen& description, int now) : state(description, kDpi) {
+      for (int i = 0; i < static_cast<int>(state.Controls().size()); ++i) due.push_back(now + state.TimerInterval(i));
+    }
     ScreenState state;
     std::vector<int> due;  // per control: when its timer ticks next
     bool visible = false;

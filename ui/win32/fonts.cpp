@@ -79,7 +79,13 @@ HFONT FontCache::Get(const Font& font) {
     // The letter width of the stand-in at the stored em, then the same width
     // with the whole line (the cell) as tall as that em.
     HFONT measuring = Create(em, 0, font, choice.face, charset, true);
-    int width = AverageCharWidth(measuring);
+    int width = 0;
+    try {
+      width = AverageCharWidth(measuring);
+    } catch (...) {
+      DeleteObject(measuring);
+      throw;
+    }
     DeleteObject(measuring);
     handle = Create(-em, width, font, choice.face, charset, true);
   } else {

@@ -86,7 +86,7 @@ void FormWindow::CreateControl(int index, FontCache& fonts) {
       c.lines = LabelLines(d.caption.value_or(""));
       return;
     case ControlClass::Timer:
-      if (state_.TimerEnabled(index) && state_.TimerInterval(index) > 0) {
+      if (state_.TimerRunning(index)) {
         if (SetTimer(Window(), ControlIdOf(index), static_cast<UINT>(state_.TimerInterval(index)), nullptr) == 0) {
           throw FormsError("cannot start " + what + ": " + LastErrorMessage());
         }
@@ -166,7 +166,7 @@ Status FormWindow::SetTimerEnabled(const std::string& name, bool enabled) {
   Lookup found = state_.ForEnabled(name);
   if (!found.status.ok) return found.status;
   int index = found.index;
-  bool running = state_.TimerEnabled(index) && state_.TimerInterval(index) > 0;
+  bool running = state_.TimerRunning(index);
   if (enabled && !running && state_.TimerInterval(index) > 0) {
     if (SetTimer(Window(), ControlIdOf(index), static_cast<UINT>(state_.TimerInterval(index)), nullptr) == 0) {
       return Status::Failed(LastErrorMessage());
@@ -229,7 +229,7 @@ LRESULT FormWindow::ScreenProcedure(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER: {
       if (layer_.DeferTick(Window(), wParam)) return 0;
       int index = IndexOfId(wParam);
-      if (index >= 0 && state_.Control(index).cls == ControlClass::Timer && state_.TimerEnabled(index)) {
+      if (index >= 0 && state_.TimerRunning(index)) {
         Raise(index, Event::Timer);
       }
       return 0;
