@@ -1,10 +1,12 @@
 """What a user sees, in the terms the tests use: windows by caption, their
 children, the focus, and whether a stretch of the screen shows a picture."""
 import pathlib
+import time
 
 from PIL import Image, ImageChops, ImageStat
 
 import harness
+import random_run_checks as checks
 from twips import pixel_rect
 
 ASSETS = harness.REPO_ROOT / "assets"
@@ -68,3 +70,23 @@ def control_rect(window, place):
     left, top, right, bottom = pixel_rect(*place)
     ox, oy = origin(window)
     return ox + left, oy + top, ox + right, oy + bottom
+
+
+def client_look(desktop, window):
+    """The pixels of the window's client area (window as the probe reported it)."""
+    c = window["client"]
+    return desktop.screenshot().crop((c["left"], c["top"], c["right"], c["bottom"]))
+
+
+def settled_look(desktop, window, settle_s=1.0):
+    """The client pixels once two looks a moment apart agree: a screen that
+    has just appeared, or been uncovered, may still be painting."""
+    deadline = time.monotonic() + settle_s
+    last = client_look(desktop, window)
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = client_look(desktop, window)
+        if checks.differing_share(last, now) == 0.0:
+            return now
+        last = now
+    return last

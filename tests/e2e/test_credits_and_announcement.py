@@ -6,7 +6,7 @@ import unittest
 import harness
 import places as P
 import random_run_checks as checks
-from seen import asset, child, client_rect, control_origin, origin, shows_picture_at, visible_children
+from seen import asset, child, client_rect, control_origin, origin, settled_look, shows_picture_at, visible_children
 from twips import twips_to_pixels
 
 TITLE_ART = asset("title_art.jpg")
@@ -102,27 +102,13 @@ class CreditsAndAnnouncement(harness.WineTestCase):
                 self.assertEqual(second["client"], first["client"])
                 self.desktop.stop()
 
-    def client_pixels(self, caption):
-        """The screen's client area once two looks a moment apart agree."""
-        def look():
-            c = self.desktop.window(caption)["client"]
-            return self.desktop.screenshot().crop((c["left"], c["top"], c["right"], c["bottom"]))
-        last = look()
-        for _ in range(10):
-            time.sleep(0.1)
-            now = look()
-            if checks.differing_share(last, now) == 0.0:
-                return now
-            last = now
-        return last
-
     def test_the_credits_look_the_same_when_shown_again_after_the_announcement(self):
         # Four clicks after the first visit, the credits list was once drawn
         # from memory that no longer held its text.
         title = self.open_title()
         self.desktop.click_control(title, *P.CREDITS)
         self.only(P.FORM12)
-        first = self.client_pixels(P.FORM12)
+        first = settled_look(self.desktop, self.desktop.window(P.FORM12))
         self.desktop.click_control(self.desktop.window(P.FORM12), *P.BACK)
         self.only(P.TITLE)
         self.desktop.click_control(self.desktop.window(P.TITLE), *P.COMING_SOON)
@@ -131,7 +117,7 @@ class CreditsAndAnnouncement(harness.WineTestCase):
         self.only(P.TITLE)
         self.desktop.click_control(self.desktop.window(P.TITLE), *P.CREDITS)
         self.only(P.FORM12)
-        again = self.client_pixels(P.FORM12)
+        again = settled_look(self.desktop, self.desktop.window(P.FORM12))
         share = checks.differing_share(first, again)
         if share > checks.MOST_DIFFERING_SHARE:
             shots = self.desktop.work_dir / "screenshots"

@@ -27,6 +27,7 @@ import unittest
 import harness
 import places as P
 import random_run_checks as checks
+import seen
 
 DEFAULT_EVENTS = 250
 DEFAULT_SEED = 20_111
@@ -229,35 +230,18 @@ class RandomRunner:
             state = checks.screen_state(window)
             first = self.first_looks.get(state)
             if first is None:
-                self.first_looks[state] = self.settled_look(window)
+                self.first_looks[state] = seen.settled_look(self.desktop, window, SETTLE_S)
                 continue
             self.returns_compared += 1
             deadline = time.monotonic() + SETTLE_S
             while True:
-                share = checks.differing_share(first, self.look(window))
+                share = checks.differing_share(first, seen.client_look(self.desktop, window))
                 if share <= checks.MOST_DIFFERING_SHARE:
                     break
                 if time.monotonic() > deadline:
                     self.fail(f"{window['caption']!r} shown again in a state it had before looks different: "
                               f"{share:.1%} of its pixels differ from the first time")
                 time.sleep(harness.POLL_S * 5)
-
-    def look(self, window):
-        c = window["client"]
-        return self.desktop.screenshot().crop((c["left"], c["top"], c["right"], c["bottom"]))
-
-    def settled_look(self, window):
-        """The client pixels once two looks in a row agree: a screen that has
-        just appeared may still be painting."""
-        deadline = time.monotonic() + SETTLE_S
-        last = self.look(window)
-        while time.monotonic() < deadline:
-            time.sleep(harness.POLL_S * 5)
-            now = self.look(window)
-            if checks.differing_share(last, now) == 0.0:
-                return now
-            last = now
-        return last
 
     def ended(self):
         status = self.desktop.wait_exit(5)

@@ -8,7 +8,8 @@ import harness
 import places as P
 import random_run_checks as checks
 import shell_rules
-from seen import asset, child, client_rect, control_origin, focus_of, origin, shows_picture_at, visible_children
+from seen import (asset, child, client_rect, control_origin, focus_of, origin, settled_look, shows_picture_at,
+                  visible_children)
 
 TITLE_ART = asset("title_art.jpg")
 ART_POINTS = [(40, 60), (250, 110), (420, 300), (100, 470), (300, 470)]
@@ -148,11 +149,8 @@ class TitleScreen(harness.WineTestCase):
         # part must come back exactly as the rest of the screen stayed.
         title = self.open_title()
         self.close_version_message_with_enter(title)  # the focus is now on the art
-        ox, oy = origin(title)
         c = title["client"]
-        area = (c["left"], c["top"], c["right"], c["bottom"])
-        time.sleep(0.3)
-        before = self.desktop.screenshot().crop(area)
+        before = settled_look(self.desktop, title)
         self.desktop.click_control(title, *P.TITLE_LABELS)
         box = self.desktop.wait_for(self.message_box, what="the version message")
         r = box["window"]
@@ -160,8 +158,7 @@ class TitleScreen(harness.WineTestCase):
                         and c["top"] < r["bottom"], "the box lies over the title screen")
         self.desktop.key("Return")
         self.desktop.wait_until_gone("tavernix")
-        time.sleep(0.3)
-        after = self.desktop.screenshot().crop(area)
+        after = settled_look(self.desktop, title)
         share = checks.differing_share(before, after)
         self.assertLessEqual(share, checks.MOST_DIFFERING_SHARE,
                              f"{share:.1%} of the title screen differs where the box lay")
